@@ -130,6 +130,11 @@ class Shape:
     def centre(self, face):
         return sum((self.points[i] for i in face.corners), Vector()) / len(face.corners)
 
+    def area(self, face):
+        """A face's outward normal, as long as the face is large."""
+        first, *rest = (self.points[i] for i in face.corners)
+        return sum(((a - first).cross(b - first) for a, b in zip(rest, rest[1:])), Vector()) / 2
+
     def bounds(self):
         """The lowest and the highest corner of the box around it."""
         return Vector(map(min, zip(*self.points))), Vector(map(max, zip(*self.points)))
@@ -264,34 +269,39 @@ def material(name):
     return bpy.data.materials[name]
 
 
-def _weighted_normals(mesh):
+def _corner_normals(shape):
     """Large faces decide the normals, so they stay flat and the bevels between them do the bending."""
-    touching = [[] for _ in mesh.vertices]
-    for polygon in mesh.polygons:
-        for vertex in polygon.vertices:
-            touching[vertex].append((polygon.normal.copy(), polygon.area))
-    limit = math.cos(math.radians(CREASE_DEGREES))
-    return [sum((normal * area for normal, area in touching[vertex] if normal.dot(polygon.normal) > limit),
-                Vector()).normalized() for polygon in mesh.polygons for vertex in polygon.vertices]
+    areas = [shape.area(face) for face in shape.faces]
+    touching = [[] for _ in shape.points]
+    for face, area in zip(shape.faces, areas):
+        for corner in face.corners:
+            touching[corner].append(area)
+    limit = math.radians(CREASE_DEGREES)
+    return [sum((other for other in touching[corner] if other.angle(area, 0) < limit), Vector()).normalized()
+            for face, area in zip(shape.faces, areas) for corner in face.corners]
 
 
 def to_mesh(name, shape):
     """A Blender mesh with the shape's colours, materials and smoothing."""
     shape = shape.transformed(TO_BLENDER)
+    # The exporter of Blender 3.4 garbles colours stored per corner, so each colour gets its own vertices.
+    vertices = {}
+    polygons = [[vertices.setdefault((corner, face.colour), len(vertices)) for corner in face.corners]
+                for face in shape.faces]
     mesh = bpy.data.meshes.new(name)
-    mesh.from_pydata(shape.points, [], [face.corners for face in shape.faces])
+    mesh.from_pydata([shape.points[corner] for corner, _ in vertices], [], polygons)
     materials = list(dict.fromkeys(face.material for face in shape.faces))
     for used in materials:
         mesh.materials.append(material(used))
     mesh.polygons.foreach_set("material_index", [materials.index(f.material) for f in shape.faces])
     mesh.polygons.foreach_set("use_smooth", [True] * len(shape.faces))
-    colours = mesh.color_attributes.new("Colour", "FLOAT_COLOR", "CORNER")
-    colours.data.foreach_set("color", [c for f in shape.faces for c in linear(f.colour) * len(f.corners)])
+    colours = mesh.color_attributes.new("Colour", "FLOAT_COLOR", "POINT")
+    colours.data.foreach_set("color", [channel for _, colour in vertices for channel in linear(colour)])
     mesh.color_attributes.active_color = colours
     mesh.color_attributes.render_color_index = 0
     mesh.use_auto_smooth = True
     mesh.auto_smooth_angle = math.pi
-    mesh.normals_split_custom_set(_weighted_normals(mesh))
+    mesh.normals_split_custom_set(_corner_normals(shape))
     return mesh
 
 
