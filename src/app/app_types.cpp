@@ -1,0 +1,22 @@
+#include "app/app_types.h"
+
+#include "art/art_types.h"
+#include "engine/assets/registry.h"
+#include "event/event_types.h"
+#include "flow/flow_types.h"
+#include "framework/framework_types.h"
+#include "gameplay/gameplay_types.h"
+#include "painter/painter_types.h"
+
+namespace app {
+
+void RegisterAppTypes(engine::Registry& registry) {
+  framework::RegisterFrameworkTypes(registry);
+  painter::RegisterPainterTypes(registry);
+  art::RegisterArtTypes(registry);
+  gameplay::RegisterGameplayTypes(registry);
+  flow::RegisterFlowTypes(registry);
+  event::RegisterEventTypes(registry);
+}
+
+}  // namespace app

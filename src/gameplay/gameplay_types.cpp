@@ -1,0 +1,9 @@
+#include "gameplay/gameplay_types.h"
+
+#include "engine/assets/registry.h"
+
+namespace gameplay {
+
+void RegisterGameplayTypes(engine::Registry&) {}
+
+}  // namespace gameplay

@@ -1,0 +1,9 @@
+#include "painter/painter_types.h"
+
+#include "engine/assets/registry.h"
+
+namespace painter {
+
+void RegisterPainterTypes(engine::Registry&) {}
+
+}  // namespace painter
