@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class DurableFile;
+
+/// The saved data, integers and strings by key: `Global<Preferences>()`. It is written at the end of any frame that
+/// changed it, on `Flush` and at teardown. Until a host opens a file it lives only in memory.
+class Preferences : public Object {
+ public:
+  Preferences();
+  ~Preferences() override;
+
+  /// Takes the values from a flat JSON file, which need not exist yet, and saves there from now on.
+  void Open(const std::filesystem::path& path);
+
+  /// A key that holds the other type reads as the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  bool HasKey(std::string_view key) const { return values.contains(key); }
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// Says whether everything is safely on disk. After a failure, which is logged once, every frame tries again.
+  bool Flush();
+
+ private:
+  using Value = std::variant<int, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  static Values Parse(const std::string& text);
+  std::string Serialize() const;
+  void Set(std::string_view key, Value value);
+  template <class T>
+  const T* Find(std::string_view key) const;
+
+  Values values;
+  std::unique_ptr<DurableFile> file;
+  bool changed = false;
+  bool failing = false;
+};
+
+}  // namespace engine
