@@ -1,0 +1,94 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Rigidbody;
+
+/// Switches a skeleton between its animation and physics. Its limbs are the `Rigidbody` on the root bone and the
+/// bodies below that have a `Joint`; other bodies on the bones, such as gear, are only carried.
+///
+/// While it is alive the limbs are kinematic and follow the animation. While it is dead they fall, and the carrier
+/// (the node of the nearest `CharacterMover` at or above this one, else this node) is kept on the ground under them.
+/// Moving the carrier takes the limp body along. The animator runs throughout and is simply overruled.
+class ActiveRagdoll : public Component {
+ public:
+  enum class State {
+    Animated,
+    Limp,
+    Landing,  ///< Alive again, but limp until it has come down.
+    Rising,
+  };
+
+  void Describe(Fields& fields) override;
+  /// After the joints, which must see the skeleton first.
+  int WakeOrder() const override { return kEngineOrder + 1; }
+
+  /// Dead goes limp inside this call, ready to be pushed. Alive gets up where the body comes to lie.
+  void SetAlive(bool alive);
+  bool IsAlive() const { return state != State::Limp; }
+  State GetState() const { return state; }
+
+  /// The root first, and parents before their children.
+  const std::vector<Ref<Rigidbody>>& Limbs() const { return limbs; }
+  float TotalMass() const;
+
+  /// Raised when it has got up and the animation has the body back.
+  Event<> stoodUp;
+
+  float riseSeconds = 0.9f;
+
+ private:
+  friend class Rigidbody;
+
+  /// How far a bone bends, in degrees, halfway through getting up.
+  struct Tuck {
+    void Describe(Fields& fields);
+
+    Ref<Node> bone;
+    Vec3 angles;
+  };
+
+  struct Bone {
+    Ref<Node> node;
+    Quat animated;  ///< Local rotations: the animation's last before the fall, and the limp body's.
+    Quat fallen;
+    Quat tuck;
+  };
+
+  void OnWake() override;
+  void OnFrame() override;
+  void OnLateFrame() override;
+
+  bool IsLimp() const { return state == State::Limp || state == State::Landing; }
+  void GoLimp();
+  void Push(Rigidbody& limb, Vec3 velocityChange);
+  void LiftOutOfGround();
+  void RememberLimpPose();
+  void ShowLimpPose();
+  void FollowCarrier();
+  void BringCarrier();
+  bool HasLanded() const;
+  void BeginRising();
+  void Rise();
+  float LowestPoint() const;
+
+  Ref<Node> rootBone;
+  /// Bones that are no limbs, such as hands, and would otherwise go on moving on a limp body.
+  std::vector<Ref<Node>> extraBones;
+  std::vector<Tuck> tucks;
+
+  State state = State::Animated;
+  float secondsInState = 0;
+  Ref<Node> carrier;
+  Vec3 carrierPosition;
+  std::vector<Ref<Rigidbody>> limbs;
+  std::vector<Bone> bones;
+  Vec3 animatedRootPosition;
+  Vec3 fallenRootPosition;
+};
+
+}  // namespace engine
