@@ -84,4 +84,5 @@ if __name__ == "__main__":
     for file in models:
         clear()
         bpy.ops.import_scene.gltf(filepath=file)
+        bpy.data.batch_remove([o for o in bpy.data.objects if o.parent and o.parent.name == "Pieces"])
         photograph(Path(folder).resolve() / f"{Path(file).stem}.png")
