@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <list>
 #include <memory>
-#include <vector>
+
 
 #include "engine/core/ref.h"
 
@@ -39,7 +40,7 @@ class AudioMixer : public Object {
   void Update();
 
   std::unique_ptr<AudioDevice> device;
-  std::vector<Voice> voices;
+  std::list<Voice> voices;
 };
 
 }  // namespace engine

@@ -41,6 +41,8 @@ class Http : public Object {
 
  private:
   struct Transfer;
+  /// Does what can be done without waiting, and says whether a request has ended.
+  bool Advance();
   void Poll();
 
   std::shared_ptr<void> multi;
