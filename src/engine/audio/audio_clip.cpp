@@ -64,8 +64,9 @@ void CheckOgg(std::string_view file) {
 void DecodeOgg(std::string_view file, AudioClip& clip) {
   CheckOgg(file);
   short* decoded = nullptr;
-  const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(file.data()),
-                                              static_cast<int>(file.size()), &clip.channels, &clip.sampleRate, &decoded);
+  const int frames =
+      stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()),
+                               &clip.channels, &clip.sampleRate, &decoded);
   const std::unique_ptr<short, decltype(&std::free)> samples(decoded, std::free);
   Require(frames > 0, "it holds no Vorbis sound");
   clip.samples.assign(decoded, decoded + static_cast<std::size_t>(frames) * clip.channels);

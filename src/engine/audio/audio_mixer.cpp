@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/internal/audio_device.h"
 #include "engine/core/global.h"
 #include "engine/engine.h"
 #include "engine/platform/outputs.h"

@@ -4,7 +4,6 @@
 #include <list>
 #include <memory>
 
-
 #include "engine/core/ref.h"
 
 namespace engine {

@@ -28,7 +28,8 @@ auto Checked(Call call) {
 
 class OpenFile {
  public:
-  OpenFile(const fs::path& path, int flags) : fd(Checked([&] { return open(path.c_str(), flags | O_CLOEXEC, 0600); })) {}
+  OpenFile(const fs::path& path, int flags)
+      : fd(Checked([&] { return open(path.c_str(), flags | O_CLOEXEC, 0600); })) {}
   OpenFile(const OpenFile&) = delete;
   ~OpenFile() { close(fd); }
 

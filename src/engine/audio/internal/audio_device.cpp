@@ -1,8 +1,7 @@
-#include "engine/audio/audio_device.h"
+#include "engine/audio/internal/audio_device.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 
 #include "engine/audio/audio_clip.h"

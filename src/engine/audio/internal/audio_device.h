@@ -1,12 +1,11 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace engine {
 
