@@ -1,0 +1,44 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/assets/assets.h"
+
+namespace engine {
+
+void MeshRendererBase::Describe(Fields& fields) {
+  Renderer::Describe(fields);
+  fields("mesh", mesh);
+  fields("color", color);
+}
+
+void MeshRendererBase::OnContentRead() {
+  Renderer::OnContentRead();
+  if (materials.empty()) materials = {Assets::Require<Material>("lit")};
+}
+
+std::shared_ptr<Mesh> MeshRendererBase::OwnMesh() {
+  if (mesh && ownMesh.lock() != mesh) ownMesh = mesh = mesh->Clone();
+  return mesh;
+}
+
+void MeshRendererBase::AddSubmeshes(DrawList& list, MeshDraw draw) const {
+  draw.color = color;
+  for (const std::shared_ptr<Material>& material : materials) {
+    draw.material = material.get();
+    list.Add(draw);
+    ++draw.submesh;
+  }
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+  return SharedMesh() ? SharedMesh()->bounds.Transformed(GetNode()->LocalToWorld()) : Bounds();
+}
+
+void MeshRenderer::Submit(DrawList& list, const Camera&) {
+  if (slotMesh.lock() != SharedMesh()) {
+    slotMesh = SharedMesh();
+    slot = {};
+  }
+  AddSubmeshes(list, {.mesh = SharedMesh().get(), .matrix = GetNode()->LocalToWorld(), .slot = &slot});
+}
+
+}  // namespace engine

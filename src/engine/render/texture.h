@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu_cache.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+/// A picture that shaders can sample. As an asset it is a PNG file in textures/, with mip levels; made in code it has
+/// none. Its pixels stay in memory and reach the device when it is next drawn with.
+class Texture : public Asset {
+ public:
+  explicit Texture(Bitmap pixels);
+  Texture(int width, int height, const Color& fill = kClear) : Texture(Bitmap(width, height, fill)) {}
+
+  int Width() const { return size.x; }
+  int Height() const { return size.y; }
+
+  /// Empty for a render texture: see `Graphics::ReadPixels`.
+  const Bitmap& Pixels() const { return pixels; }
+  /// For changing pixels, not the size. Call it anew for each round of changes: the call marks the device's copy stale.
+  Bitmap& EditPixels();
+
+  FilterMode filter = FilterMode::Bilinear;
+  WrapMode wrap = WrapMode::Clamp;
+  /// Set it before the texture is first drawn with.
+  bool mipmaps = false;
+  mutable internal::GpuCache gpu;
+
+ protected:
+  explicit Texture(Vec2i size) : size(size) {}
+
+ private:
+  Vec2i size;
+  Bitmap pixels;
+};
+
+/// An 8-bit RGBA texture that cameras, blits and immediate draws can draw into. It starts transparent black.
+class RenderTexture : public Texture {
+ public:
+  /// `depthBits` is 0 for no depth buffer; `antiAliasing` counts the samples a pixel when a camera draws into it.
+  RenderTexture(int width, int height, int depthBits = 0, int antiAliasing = 1);
+
+  /// Frees the device's memory and forgets the contents. Using the texture again makes it anew.
+  void Release() { gpu.Clear(); }
+
+  const int depthBits;
+  const int antiAliasing;
+};
+
+}  // namespace engine
