@@ -106,7 +106,8 @@ def haymaker():
     coiled = raised.but(shift=(0.1, -0.13, -0.1), hips=(0, 24, 0), spine=(-6, 32, 8), head=(0, -50, -8),
                         right_hand=(0.42, 0.16, 0.06), right_fist=(-35, 0, -50, 1), left_foot=(0.02, 0.2, 0.2, 10))
     struck = LUNGE.but(spine=(4, -24, 0), head=(-14, 30, 0), right_hand=(0.2, 0.16, 0.38), right_fist=(72, -8, -10, 1))
-    spent = struck.but(hips=(14, -24, 0), spine=(8, -40, -6), right_hand=(-0.06, 0.02, 0.44), right_fist=(88, -85, 0, 1))
+    spent = struck.but(hips=(14, -24, 0), spine=(8, -40, -6),
+                       right_hand=(-0.06, 0.02, 0.44), right_fist=(88, -85, 0, 1))
     return attack(READY, raised, coiled, struck, spent)
 
 

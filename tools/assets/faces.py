@@ -57,7 +57,8 @@ def lolling(length):
 def idle():
     eyes = both(path("M17 33L45 39C46 62 14 62 17 33Z", WHITE)) + pupil(33, 45, 5.8) + pupil(67, 45, 5.8)
     brows = both(path("M15 29L44 36", width=7))
-    return eyes + brows + path("M33 72Q52 74 70 64Q68 82 51 82Q38 81 33 72Z", WHITE) + path("M47 73v8M59 70v10", width=1.8)
+    grin = path("M33 72Q52 74 70 64Q68 82 51 82Q38 81 33 72Z", WHITE) + path("M47 73v8M59 70v10", width=1.8)
+    return eyes + brows + grin
 
 
 def attack():

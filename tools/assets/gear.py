@@ -1,9 +1,10 @@
 """What enemies hold, wear and fire. Gear is in the space of its bone and sits there untransformed."""
 
+import math
 import sys
 from pathlib import Path
 
-from mathutils import Vector
+from mathutils import Matrix, Vector
 
 sys.path.insert(0, str(Path(__file__).parent))
 from modelling import *
@@ -80,7 +81,8 @@ def crest(radius, colour, thickness):
 
 
 def cheek_guards(colour, boss):
-    guard = lathe([(0, -0.03), (0.115, -0.03), (0.115, 0.02), (0.09, 0.045), (0.05, 0.05, boss), (0, 0.075)], colour, 10)
+    guard = lathe([(0, -0.03), (0.115, -0.03), (0.115, 0.02), (0.09, 0.045), (0.05, 0.05, boss), (0, 0.075)],
+                  colour, 10)
     return guard.turned(0, 0, -90).at(0.275, 0.02, -0.02).mirrored()
 
 
@@ -187,7 +189,8 @@ def rocket(nose=RED, body=WHITE, fins=RED):
 
 def shark_rocket():
     """Comes at the player nose first, so that is where it has a face."""
-    eyes = eye(0.036).turned(0, 15).at(0.055, 0.055, 0.19) + box((0.075, 0.018, 0.04), NAVY, 0).turned(0, 0, 25).at(0.055, 0.088, 0.205)
+    eyes = eye(0.036).turned(0, 15).at(0.055, 0.055, 0.19)
+    eyes += box((0.075, 0.018, 0.04), NAVY, 0).turned(0, 0, 25).at(0.055, 0.088, 0.205)
     grin = [Vector((0.085 * math.sin(a), -0.068 * math.cos(a), 0.215)) for a in (i * 0.36 for i in range(-3, 4))]
     teeth = join(spike(0.017, 0.04, WHITE, 4).pointing((-p.x, 0.06, 0.05)).at(*p) for p in grin)
     return (rocket(RED, GUNMETAL, GOLD) + eyes.mirrored() + tube(grin, 0.014, NAVY, 5) + teeth).scaled(1.7)
@@ -218,7 +221,7 @@ def build():
             export_armour(name.replace("right_", "left_"), shape.scaled(-1, 1, 1))
     for name, shape in (("rocket", rocket().scaled(1.2)), ("shark_rocket", shark_rocket()), ("bomb", bomb())):
         with model(f"bullets/{name}"):
-            breakable(shape, quarters(shape, "xz"))
+            breakable(shape, quarters(shape))
             node("Tail", None, (0, 0, shape.bounds()[0].z))
 
 

@@ -4,10 +4,14 @@ import math
 
 from mathutils import Vector
 
-from modelling import NAVY, WHITE, arc, join, lathe, mix, node, piece, prism, sphere, torus, tube
+from modelling import NAVY, WHITE, arc, lathe, mix, node, piece, prism, sphere, torus, tube
 
 INDIGO, NEON_CYAN, NEON_PINK = "#3B2F9E", "#4DF3FF", "#FF4FD8"
 FLAME, EMBER = "#FF7A1F", "#FFD23C"
+
+
+def glowing(shape):
+    return shape.made_of("glow")
 
 
 def barrel(profile, colour=WHITE, sides=16):
@@ -77,7 +81,7 @@ def breakable(shape, seeds, whole="Whole"):
     for number, seed in enumerate(seeds, 1):
         shard = shape.where(lambda centre: min(seeds, key=lambda s: (s - centre).length) is seed)
         lining = shard.inside_out().painted(mix(shard.faces[0].colour, NAVY, 0.5))
-        piece(f"Piece{number}", join([shard, lining]).made_of("lit"), pieces)
+        piece(f"Piece{number}", (shard + lining).made_of("lit"), pieces)
     return intact
 
 
