@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -16,6 +17,8 @@ struct FieldType {
   void (*copy)(const void* from, void* to, const Copier&);
   /// Lists the fields of a nested record; null for other types.
   void (*describe)(void* value, Fields&);
+  /// A new default value; null for a type that has none.
+  std::shared_ptr<void> (*make)();
 };
 
 struct FieldOptions {
@@ -52,6 +55,15 @@ constexpr auto DescriberOf() -> void (*)(void*, Fields&) {
     return nullptr;
   }
 }
+
+template <class T>
+std::shared_ptr<void> MakeDefault() {
+  if constexpr (std::is_default_constructible_v<T>) {
+    return {new T(), [](void* value) { delete static_cast<T*>(value); }};
+  } else {
+    return nullptr;
+  }
+}
 }  // namespace detail
 
 template <class T>
@@ -63,6 +75,7 @@ inline constexpr FieldType kFieldType{
       Codec<T>::Copy(*static_cast<const T*>(from), *static_cast<T*>(to), copier);
     },
     detail::DescriberOf<T>(),
+    detail::MakeDefault<T>,
 };
 
 /// What `Describe` lists its fields to. Whoever wants to see an object's fields derives from it.

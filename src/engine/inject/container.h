@@ -216,6 +216,12 @@ class Binder {
     return *this;
   }
 
+  /// The same for a base class that is known only at run time.
+  Binder& As(const std::type_info& contract) {
+    binding.contracts.emplace_back(contract);
+    return *this;
+  }
+
   /// For an existing object whose class is known only at run time: it answers for every interface and base class it
   /// has, unless something is bound as exactly that, and its life-cycle interfaces are called.
   Binder& WithInterfaces() {

@@ -1,0 +1,46 @@
+#include "framework/core/commands/abstract_command.h"
+
+#include <map>
+
+#include "engine/core/global.h"
+#include "engine/engine.h"
+
+namespace framework {
+namespace {
+
+/// The engine owns the running commands, so those that never complete still go at teardown.
+struct RunningCommands {
+  std::map<int, std::shared_ptr<AbstractCommand>> byInstanceId;
+};
+
+}  // namespace
+
+void AbstractCommand::Execute() {
+  const auto self = weak_from_this().lock();
+  KeepAlive();
+  OnExecute();
+}
+
+engine::Subscription AbstractCommand::Then(engine::Callback<bool> handler) {
+  return Completed.Add(this, [handler = std::move(handler)](ICommand&, bool result) { handler(result); });
+}
+
+void AbstractCommand::OnCompleted(bool result) {
+  const auto self = weak_from_this().lock();
+  completed = true;
+  Release();
+  Completed.Raise(*this, result);
+}
+
+void AbstractCommand::KeepAlive() {
+  if (engine::Engine::IsRunning())
+    engine::Global<RunningCommands>().byInstanceId[InstanceId()] = weak_from_this().lock();
+}
+
+void AbstractCommand::Release() {
+  if (!engine::Engine::IsRunning()) return;
+  auto entry = engine::Global<RunningCommands>().byInstanceId.extract(InstanceId());
+  if (entry) engine::KeepUntilFrameEnd(std::move(entry.mapped()));
+}
+
+}  // namespace framework

@@ -1,0 +1,56 @@
+#include "framework/remote_config/remote_config.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "framework/remote_config/remote_field.h"
+
+namespace framework {
+namespace {
+
+/// Remote values refer to no nodes, so there is nothing to map.
+struct ValueCopier final : engine::Copier {
+  engine::Object* Map(engine::Object* original) const override { return original; }
+};
+
+std::vector<engine::Field> RemoteFieldsOf(RemoteConfig& record) {
+  std::vector<engine::Field> fields = engine::FieldsOf(record);
+  std::erase_if(fields, [](const engine::Field& field) { return field.options.remote.empty(); });
+  return fields;
+}
+
+}  // namespace
+
+void RemoteConfig::SetJsonToConfig(std::string_view fieldName, std::string_view value) {
+  RemoteConfigExtensions::SetJson(*this, fieldName, value);
+}
+
+std::string RemoteConfig::GetConfigJson() {
+  std::string dump;
+  for (const auto& [name, json] : RemoteConfigExtensions::GetRemappedData(*this)) dump += name + " - " + json + " \n";
+  return dump;
+}
+
+void RemoteConfigExtensions::SetJson(RemoteConfig& record, std::string_view fieldName, std::string_view value) {
+  for (const engine::Field& field : RemoteFieldsOf(record)) {
+    if (field.options.remote != fieldName) continue;
+    const std::shared_ptr<void> parsed = RemoteField::For(field)->TryParse(value);
+    if (parsed && record.AcceptsRemote({field.name, parsed.get(), field.type, field.options})) {
+      field.type->copy(parsed.get(), field.address, ValueCopier());
+    }
+  }
+}
+
+std::vector<std::pair<std::string, std::string>> RemoteConfigExtensions::GetRemappedData(RemoteConfig& record) {
+  std::vector<std::pair<std::string, std::string>> data;
+  for (const engine::Field& field : RemoteFieldsOf(record)) {
+    const std::string name(field.options.remote);
+    if (std::ranges::any_of(data, [&](const auto& entry) { return entry.first == name; })) {
+      throw std::logic_error(record.ClassName() + " uses the remote name '" + name + "' twice");
+    }
+    data.emplace_back(name, engine::WriteJson(field, engine::JsonStyle::Compact));
+  }
+  return data;
+}
+
+}  // namespace framework
