@@ -27,3 +27,6 @@ if(CLAWBIT_DEV)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()
+
+# The standard library's own std::stable_sort calls a function that it has marked as deprecated.
+add_compile_options(-Wno-deprecated-declarations)

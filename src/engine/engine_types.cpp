@@ -1,10 +1,25 @@
 #include "engine/engine_types.h"
 
+#include "engine/assets/internal/node_loader.h"
 #include "engine/assets/registry.h"
+#include "engine/inject/context.h"
 #include "engine/platform/platform_types.h"
 
 namespace engine {
+namespace {
 
-void RegisterEngineTypes(Registry& registry) { RegisterPlatformTypes(registry); }
+void RegisterCoreTypes(Registry& registry) {
+  const auto loadTemplate = [](const ContentFile& file) { return std::make_shared<Template>(LoadNodes(file)); };
+  registry.AddAssetKind<Template>({.folder = "templates", .load = loadTemplate});
+  registry.AddAssetKind<Config>({.folder = "configs"});
+  registry.Add<ProjectContext, SceneContext, NodeContext>();
+}
+
+}  // namespace
+
+void RegisterEngineTypes(Registry& registry) {
+  RegisterCoreTypes(registry);
+  RegisterPlatformTypes(registry);
+}
 
 }  // namespace engine

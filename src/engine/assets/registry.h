@@ -61,7 +61,7 @@ class Registry {
     storedTypes.push_back({typeid(Declared), typeid(Actual), std::move(storedName), Make<Actual>});
   }
 
-  /// Classes derived from `T` need no kind of their own. Without `load`, `T` must be added as a class too.
+  /// Configs need no kind of their own. Without `load`, `T` must be added as a class too.
   template <class T>
   void AddAssetKind(AssetKind kind) {
     assetKinds.emplace(typeid(T), std::move(kind));

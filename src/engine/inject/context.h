@@ -73,7 +73,7 @@ class SceneContext final : public Context {
 /// Gives the tree below a node a container of its own, a child of the one that injects the node.
 class NodeContext final : public Context {
  public:
-  void InstallUnder(Container& parent);
+  void Inject(Container& parent) override;
 };
 
 }  // namespace engine
