@@ -1,0 +1,76 @@
+#include <glm/gtc/type_ptr.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/render/internal/gltf_import.h"
+#include "engine/render/internal/matrices.h"
+
+namespace engine::internal {
+namespace {
+
+constexpr int kMaxDepth = 100;
+
+Json ToJson(const Vec3& v) { return {v.x, v.y, v.z}; }
+Json ToJson(const Vec4& v) { return {v.x, v.y, v.z, v.w}; }
+
+Json PoseOfMatrix(const Mat4& matrix) {
+  const Vec3 scale(glm::length(matrix[0]) * (IsMirrored(matrix) ? -1 : 1), glm::length(matrix[1]),
+                   glm::length(matrix[2]));
+  const Quat turn = LookRotation(matrix[2], matrix[1]);
+  return {{"position", ToJson(Vec3(matrix[3]))},
+          {"rotation", ToJson(Vec4(turn.x, turn.y, turn.z, turn.w))},
+          {"scale", ToJson(scale)}};
+}
+
+Json PoseOf(const tinygltf::Node& node) {
+  if (node.matrix.size() == 16) return PoseOfMatrix(MirrorMatrix(glm::make_mat4(node.matrix.data())));
+  return {{"position", ToJson(MirrorPoint(ToVector(node.translation, Vec4(0))))},
+          {"rotation", ToJson(MirrorRotation(ToVector(node.rotation, Vec4(0, 0, 0, 1))))},
+          {"scale", ToJson(Vec3(ToVector(node.scale, Vec4(1))))}};
+}
+
+class TreeReader {
+ public:
+  TreeReader(const GltfFile& file, const std::vector<GltfMesh>& meshes) : file(file), meshes(meshes) {}
+
+  Json ReadAll(const std::vector<int>& indices, int depth) {
+    Json definitions = Json::array();
+    for (int index : indices) definitions.push_back(Read(index, depth));
+    return definitions;
+  }
+
+ private:
+  Json Read(int index, int depth) {
+    if (!seen.insert(index).second || depth > kMaxDepth) throw ContentError("the nodes do not form a tree");
+    const tinygltf::Node& node = At(file.nodes, index);
+    Json definition = PoseOf(node);
+    definition["name"] = file.nodeNames[index];
+    if (node.mesh >= 0) definition["components"] = RendererOf(node);
+    if (!node.children.empty()) definition["children"] = ReadAll(node.children, depth + 1);
+    return definition;
+  }
+
+  Json RendererOf(const tinygltf::Node& node) const {
+    const auto& [mesh, materialKeys] = At(meshes, node.mesh);
+    Json fields = {{"mesh", mesh->assetKey}, {"materials", materialKeys}};
+    if (node.skin < 0 && mesh->blendShapes.empty()) return {{"MeshRenderer", fields}};
+    if (node.skin >= 0) {
+      for (int joint : At(file.skins, node.skin).joints) fields["bones"].push_back(At(file.nodeNames, joint));
+    }
+    for (double weight : file.meshes[node.mesh].weights) fields["blendShapeWeights"].push_back(weight * 100);
+    return {{"SkinnedMeshRenderer", fields}};
+  }
+
+  const GltfFile& file;
+  const std::vector<GltfMesh>& meshes;
+  std::set<int> seen;
+};
+
+}  // namespace
+
+Json ImportNodes(const GltfFile& file, const std::vector<GltfMesh>& meshes) {
+  if (file.scenes.empty()) return Json::object();
+  const tinygltf::Scene& scene = At(file.scenes, std::max(file.defaultScene, 0));
+  return {{"children", TreeReader(file, meshes).ReadAll(scene.nodes, 0)}};
+}
+
+}  // namespace engine::internal
