@@ -1,5 +1,6 @@
 // A figure's skin: glossy, rim-lit, and shading from _Color where it faces the eye to _ColorBack at its outline.
-// _MainTex multiplies all of that, so a hole painted into it stays dark.
+// _HoleTex multiplies all of that, so a hole painted into it stays dark. It is a texture of its own so that changing
+// _MainTex, as dying does, leaves the holes.
 #pragma property _ColorBack 1 1 1 1
 #pragma property _SpecValue 0.3
 #pragma property _FresnelColor 1 1 1 0.5
@@ -14,6 +15,7 @@
 VARYING vec4 vNormal;
 VARYING vec3 vToEye;
 VARYING vec4 vColor;
+VARYING vec2 vHoleUv;
 
 #ifdef VERTEX
 void main() {
@@ -25,8 +27,10 @@ void main() {
   vNormal = vec4(normal, gl_Position.w);
   vToEye = normalize(_CameraPosition - position);
   vColor = aColor * _ObjectColor;
+  vHoleUv = aUv0.xy;
 }
 #else
+uniform sampler2D _HoleTex;
 uniform vec4 _ColorBack;
 uniform float _SpecValue;
 // Its alpha is the rim's strength. The rim rises between two values of "grazing": 0 head-on, 1 at the outline.
@@ -38,12 +42,11 @@ void main() {
   vec3 normal = normalize(vNormal.xyz);
   float grazing = 1.0 - abs(dot(normal, vToEye));
   float sun = SunVisibility(vNormal.w);
-  vec4 albedo = mix(_Color, _ColorBack, grazing) * vColor;
+  vec4 albedo = mix(_Color, _ColorBack, grazing) * vColor * MainTexture();
   vec3 color = albedo.rgb * (AmbientLight(normal) + SunLight(normal) * sun);
   color += _SpecValue * Highlight(normal, vToEye) * (0.4 + 0.6 * sun);
   float rim = clamp((grazing - _FresnelFrom) / max(_FresnelTo - _FresnelFrom, 1e-4), 0.0, 1.0);
   color = mix(color, _FresnelColor.rgb * _RimColor, rim * _FresnelColor.a);
-  vec4 paint = MainTexture();
-  outColor = vec4(ThroughAir(color * paint.rgb, vNormal.w), albedo.a * paint.a);
+  outColor = vec4(ThroughAir(color * texture(_HoleTex, vHoleUv).rgb, vNormal.w), albedo.a);
 }
 #endif
