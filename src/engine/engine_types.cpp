@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/assets/internal/node_loader.h"
 #include "engine/assets/registry.h"
 #include "engine/inject/context.h"
@@ -18,6 +19,7 @@ void RegisterCoreTypes(Registry& registry) {
 }  // namespace
 
 void RegisterEngineTypes(Registry& registry) {
+  RegisterAnimationTypes(registry);
   RegisterCoreTypes(registry);
   RegisterPlatformTypes(registry);
 }

@@ -45,7 +45,8 @@ StateInfo Animator::CurrentState() const {
 
 void Animator::CrossFade(std::string_view state, float fadeSeconds) {
   const int index = graph ? graph->FindState(state) : AnimatorGraph::kNone;
-  if (index == AnimatorGraph::kNone) return LogWarning("{}: the animator has no state \"{}\"", GetNode()->Path(), state);
+  if (index == AnimatorGraph::kNone)
+    return LogWarning("{}: the animator has no state \"{}\"", GetNode()->Path(), state);
   requested = Move{index, fadeSeconds};
 }
 

@@ -42,7 +42,8 @@ void ClipMixer::Bind(const AnimationClip& clip) {
 
 std::size_t ClipMixer::ChannelFor(const ClipTrack& track) {
   const AnimatedProperty property(root, track);
-  const auto index = static_cast<std::size_t>(std::ranges::find(channels, property, &Channel::property) - channels.begin());
+  const auto index =
+      static_cast<std::size_t>(std::ranges::find(channels, property, &Channel::property) - channels.begin());
   if (index == channels.size()) channels.push_back({property});
   return index;
 }

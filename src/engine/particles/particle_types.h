@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Registry;
+
+void RegisterParticleTypes(Registry& registry);
+
+}  // namespace engine
