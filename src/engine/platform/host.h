@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
 
@@ -34,18 +33,16 @@ class Host {
 
   /// Input for the coming frames. The debug overlay has the first pick.
   void SendTouch(const Touch& touch);
+  void SendBack();
   void SendText(std::string_view text);
 
  protected:
   /// Without a window nothing can be drawn; without a path the preferences stay in memory.
   Host(EngineOptions options, const std::filesystem::path& preferences, std::unique_ptr<Window> window);
-  void Resize(Vec2i size);
 
   // In this order, since the engine's teardown needs the graphics context.
   std::unique_ptr<Window> window;
   std::unique_ptr<Engine> engine;
-  /// Owns the host's subscriptions. The host cannot be an object itself, as it outlives the engine.
-  std::unique_ptr<Object> subscriber;
 
  private:
   bool inBackground = false;

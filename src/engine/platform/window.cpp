@@ -43,6 +43,8 @@ std::unique_ptr<Window> Window::OnScreen(const std::string& title, Vec2i size) {
 }
 
 std::unique_ptr<Window> Window::OffScreen(Vec2i size) {
+  // Nobody reads the events of this window, so a signal must not be turned into one.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   std::unique_ptr<Window> made(new Window("offscreen"));
   made->Create({}, size, SDL_WINDOW_HIDDEN);
   return made;

@@ -1,0 +1,169 @@
+#include "engine/platform/preferences.h"
+
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/global.h"
+#include "support/engine_test.h"
+#include "support/files.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+/// While it exists no file can grow beyond a few bytes.
+struct FullDisk {
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tiny{8, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+  }
+
+  rlimit before;
+  void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// Runs `work` in a copy of this process and kills that at its `stops`th step into or out of a system call. Returns
+/// false if the work was done before then.
+bool KillAfter(int stops, const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    ptrace(PTRACE_TRACEME);
+    raise(SIGSTOP);
+    work();
+    _exit(0);
+  }
+  for (int status; waitpid(child, &status, 0) == child && WIFSTOPPED(status);) {
+    if (stops-- > 0) {
+      ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+    } else {
+      kill(child, SIGKILL);
+    }
+  }
+  return stops < 0;
+}
+
+class PreferencesTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override { Restart(); }
+
+  void Restart() {
+    StartEngine();
+    Store().Open(file);
+  }
+  void Save(int coins) {
+    Store().SetInt("coins", coins);
+    Step();
+  }
+  static Preferences& Store() { return Global<Preferences>(); }
+
+  testing_support::TempFolder saves;
+  const std::filesystem::path file = saves.path / "new folder" / "preferences.json";
+};
+
+TEST_F(PreferencesTest, ValuesAndDeletionsOutlastTheProcess) {
+  Store().SetInt("lowest", INT_MIN);
+  Store().SetString("record", "{\n \"名\": 1}");
+  Store().SetString("bytes", "\xff");
+  Store().SetInt("gone", 1);
+  Store().DeleteKey("gone");
+  Restart();
+  EXPECT_EQ(Store().GetInt("lowest"), INT_MIN);
+  EXPECT_EQ(Store().GetString("record"), "{\n \"名\": 1}");
+  EXPECT_EQ(Store().GetInt("record", 7), 7);
+  EXPECT_FALSE(Store().HasKey("gone"));
+
+  Store().DeleteAll();
+  Restart();
+  EXPECT_FALSE(Store().HasKey("record"));
+}
+
+TEST_F(PreferencesTest, OnlyAFrameThatChangedSomethingWrites) {
+  Save(5);
+  EXPECT_EQ(ReadFile(file), "{\n  \"coins\": 5\n}\n");
+  std::filesystem::remove(file);
+  Save(5);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(PreferencesTest, DeletingTheFileStartsAfresh) {
+  Save(1);
+  Save(2);
+  std::filesystem::remove(file);
+  Restart();
+  EXPECT_FALSE(Store().HasKey("coins"));
+}
+
+TEST_F(PreferencesTest, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNew) {
+  std::set<int> outcomes;
+  int stops = 0;
+  for (bool killed = true; killed; ++stops) {
+    Save(1);
+    killed = KillAfter(stops, [] {
+      Store().SetInt("coins", 2);
+      Store().Flush();
+    });
+    Store().Open(file);
+    outcomes.insert(Store().GetInt("coins"));
+  }
+  EXPECT_THAT(outcomes, ElementsAre(1, 2));
+  EXPECT_GT(stops, 10);
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndThePreviousCopyUsed) {
+  const std::vector<std::string> damages{"{\"coins\": 2", "", "[]", "{\"coins\": 1.5}", "{\"coins\": 4294967296}"};
+  Save(1);
+  for (const std::string& damage : damages) {
+    Save(2);
+    WriteFile(file, damage);
+    Restart();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(file.string())));
+    EXPECT_EQ(Store().GetInt("coins"), 1);
+  }
+  for (std::size_t i = 0; i < damages.size(); ++i) {
+    EXPECT_EQ(ReadFile(fmt::format("{}.unreadable-{}", file.string(), i + 1)), damages[i]);
+  }
+  Restart();
+  EXPECT_EQ(Store().GetInt("coins"), 1);
+}
+
+TEST_F(PreferencesTest, WithoutAPreviousCopyTheUnreadableFileIsStillKept) {
+  WriteFile(file, "{\"coins");
+  Restart();
+  EXPECT_EQ(log.TakeErrors().size(), 1u);
+  Save(3);
+  Restart();
+  EXPECT_EQ(Store().GetInt("coins"), 3);
+  EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), "{\"coins");
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceKeepsTheOldFileAndIsTriedAgain) {
+  Save(1);
+  const std::string old = ReadFile(file);
+  bool flushed = true;
+  {
+    const FullDisk fullDisk;
+    Save(2);
+    flushed = Store().Flush();
+  }
+  EXPECT_FALSE(flushed);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
+  EXPECT_EQ(ReadFile(file), old);
+  Step();
+  EXPECT_THAT(ReadFile(file), HasSubstr("2"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace playtest {
+
+class Session;
+
+// A feature adds commands and fields of `look` to a session, from a file of its own. It is called when the engine and
+// its globals exist but the game has not booted, so it can also add start-up hooks.
+
+/// step, wait, until, the finger's commands, back, type, background, foreground, network, overlay, help, quit.
+void AddPlayCommands(Session& session);
+/// look, with frame, timeScale, nodes and hash.
+void AddWorldLook(Session& session);
+/// press, and the buttons and texts of `look`.
+void AddInterfaceLook(Session& session);
+/// outputs, shot.
+void AddOutputCommands(Session& session);
+/// stats.
+void AddStats(Session& session);
+
+inline void AddFeatures(Session& session) {
+  AddPlayCommands(session);
+  AddWorldLook(session);
+  AddOutputCommands(session);
+  AddStats(session);
+}
+
+}  // namespace playtest
