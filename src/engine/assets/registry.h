@@ -28,6 +28,8 @@ struct AssetKind {
   /// Without it the file is JSON that fills the `Describe` of a new asset. Such a file may name its class in
   /// "$type" and another file to start from in "$extends", and such an asset may be written in place of its key.
   std::function<std::shared_ptr<Asset>(const ContentFile&)> load = {};
+  /// Set by `Registry::AddAssetKind`.
+  const std::type_info* type = nullptr;
 };
 
 /// Gives assets that have no file of their own, such as built-in ones or the parts of a model ("figure#Run").
@@ -64,6 +66,7 @@ class Registry {
   /// Configs need no kind of their own. Without `load`, `T` must be added as a class too.
   template <class T>
   void AddAssetKind(AssetKind kind) {
+    kind.type = &typeid(T);
     assetKinds.emplace(typeid(T), std::move(kind));
   }
   template <class T>

@@ -139,6 +139,9 @@ Object* Container::InstanceOf(Binding& binding) {
       binding.make(*this, binding);
       if (!binding.instance) Fail("Nothing was found or made for " + engine::ClassName(*binding.type));
     } catch (...) {
+      // A service that failed half way must not be handed out as if it were whole.
+      binding.instance = nullptr;
+      KeepUntilFrameEnd(std::move(binding.owned));
       binding.making = false;
       throw;
     }
