@@ -75,7 +75,7 @@ void Particle::Advance(const ParticleSettings& settings, float seconds) {
 }
 
 float Particle::Reach(const ParticleSettings& settings) const {
-  return std::abs(CurrentSize(*this, settings)) + glm::length(velocity) * settings.stretch;
+  return std::abs(CurrentSize(*this, settings)) * glm::max(1.0f, settings.aspect) + glm::length(velocity) * settings.stretch;
 }
 
 ParticleQuad Particle::Quad(const ParticleSettings& settings, Vec3 right, Vec3 up) const {
@@ -85,7 +85,7 @@ ParticleQuad Particle::Quad(const ParticleSettings& settings, Vec3 right, Vec3 u
 
   const float half = CurrentSize(*this, settings) / 2;
   const Vec3 across = (right * top.y - up * top.x) * half * std::cos(flutter * age * kPi);
-  const Vec3 along = (right * top.x + up * top.y) * (half + glm::length(path) / 2);
+  const Vec3 along = (right * top.x + up * top.y) * (half * settings.aspect + glm::length(path) / 2);
   return {{position - across - along, position - across + along, position + across + along, position + across - along},
           CellCorners(settings.cells, frame),
           color * settings.colorOverLife.Evaluate(age / lifetime)};

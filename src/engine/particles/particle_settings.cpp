@@ -34,6 +34,7 @@ void ParticleSettings::Describe(Fields& fields) {
   fields("lifetime", lifetime);
   fields("speed", speed);
   fields("size", size);
+  fields("aspect", aspect);
   fields("rotation", rotation);
   fields("spin", spin);
   fields("flutter", flutter);

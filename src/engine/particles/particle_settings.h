@@ -61,6 +61,7 @@ struct ParticleSettings {
   Spread lifetime = 1;
   Spread speed;
   Spread size = 0.1f;
+  float aspect = 1;  ///< Height over width; `size` is the width.
   Spread rotation;
   Spread spin;                ///< Degrees a second.
   Spread flutter;             ///< Flips a second about its own axis, as a scrap of paper makes them.
