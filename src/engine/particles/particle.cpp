@@ -75,7 +75,8 @@ void Particle::Advance(const ParticleSettings& settings, float seconds) {
 }
 
 float Particle::Reach(const ParticleSettings& settings) const {
-  return std::abs(CurrentSize(*this, settings)) * glm::max(1.0f, settings.aspect) + glm::length(velocity) * settings.stretch;
+  return std::abs(CurrentSize(*this, settings)) * glm::max(1.0f, settings.aspect) +
+         glm::length(velocity) * settings.stretch;
 }
 
 ParticleQuad Particle::Quad(const ParticleSettings& settings, Vec3 right, Vec3 up) const {

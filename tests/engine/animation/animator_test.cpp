@@ -73,7 +73,9 @@ class AnimatorTest : public testing_support::EngineTest {
   void Tenths(int count) { Step(count, 0.1f); }
   Node* SpawnWith(const std::string& component, Container* container = nullptr) {
     Node* node = Spawn(R"({"name": "Root", "children": [{"name": "Arm", "position": [1, 2, 3]}],
-                           "components": {"Dial": {}, )" + component + "}}", container);
+                           "components": {"Dial": {}, )" +
+                           component + "}}",
+                       container);
     dial = node->Get<Dial>();
     arm = node->Find("Arm");
     return node;
@@ -239,7 +241,8 @@ TEST_F(AnimatorTest, BrokenGraphsAreRefusedWithTheFileAndTheFault) {
 }
 
 TEST_F(AnimatorTest, TracksWithoutATargetAreLoggedOnceAndTheRestPlays) {
-  Animate(R"({"states": {"A": {"clip": {"tracks": {"Leg:scale": 2, "Dial.label": 1, "Arm:scale": 2, "Dial.level": 1}}}}})");
+  Animate(
+      R"({"states": {"A": {"clip": {"tracks": {"Leg:scale": 2, "Dial.label": 1, "Arm:scale": 2, "Dial.level": 1}}}}})");
   Step();
   arm->DestroyImmediate();
   Step(2);
@@ -250,7 +253,8 @@ TEST_F(AnimatorTest, TracksWithoutATargetAreLoggedOnceAndTheRestPlays) {
 TEST_F(AnimatorTest, AClipPlayerPlaysByNameAndKeepsWhatAClipHasSet) {
   auto* player = SpawnWith(R"("ClipPlayer": {"autoplay": "Fill", "clips": {
     "Fill": {"tracks": {"Dial.level": [[0, 0], [0.2, 1]]}, "events": [{"time": 0.2, "name": "full"}]},
-    "Wave": {"loop": true, "tracks": {"Arm:position.x": [[0, 0], [0.4, 4]]}}}})")->Get<ClipPlayer>();
+    "Wave": {"loop": true, "tracks": {"Arm:position.x": [[0, 0], [0.4, 4]]}}}})")
+                     ->Get<ClipPlayer>();
   Tenths(3);
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_THAT(TakeDiary(), ElementsAre("full"));

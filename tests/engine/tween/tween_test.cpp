@@ -19,7 +19,8 @@ class TweenTest : public testing_support::EngineTest {
   /// Tenths of a second keep the expected values round.
   void Tenths(int count) { Step(count, 0.1f); }
   Tween Count(float to, float seconds) {
-    return tween::To(owner.get(), [this] { return value; }, [this](float next) { value = next; }, to, seconds)
+    return tween::To(
+               owner.get(), [this] { return value; }, [this](float next) { value = next; }, to, seconds)
         .Eased(Ease::Linear);
   }
   Tween::Action Note(std::string text) {
@@ -48,8 +49,9 @@ TEST(EaseTest, CurvesRunWithoutJumpsThroughTheirKnownPoints) {
       ASSERT_NEAR(Evaluate(ease, i / 1000.0f), Evaluate(ease, (i + 1) / 1000.0f), 0.05f) << kind << " at " << i;
     }
   }
-  const std::pair<Ease, float> halfway[] = {{Ease::OutQuad, 0.75f},  {Ease::OutSine, 0.7071f},  {Ease::OutCirc, 0.866f},
-                                            {Ease::OutBack, 1.0877f}, {Ease::InBounce, 0.2344f}, {Ease::Step, 0}};
+  const std::pair<Ease, float> halfway[] = {{Ease::OutQuad, 0.75f},    {Ease::OutSine, 0.7071f},
+                                            {Ease::OutCirc, 0.866f},   {Ease::OutBack, 1.0877f},
+                                            {Ease::InBounce, 0.2344f}, {Ease::Step, 0}};
   for (const auto& [ease, expected] : halfway) EXPECT_NEAR(Evaluate(ease, 0.5f), expected, 1e-3f);
 }
 
