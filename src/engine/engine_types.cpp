@@ -5,6 +5,7 @@
 #include "engine/assets/registry.h"
 #include "engine/inject/context.h"
 #include "engine/platform/platform_types.h"
+#include "engine/render/render_types.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ void RegisterEngineTypes(Registry& registry) {
   RegisterAnimationTypes(registry);
   RegisterCoreTypes(registry);
   RegisterPlatformTypes(registry);
+  RegisterRenderTypes(registry);
 }
 
 }  // namespace engine

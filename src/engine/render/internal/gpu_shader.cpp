@@ -74,7 +74,7 @@ std::unique_ptr<Program> GpuShader::Build(const Shader& shader, std::uint32_t ke
   try {
     Link(program->name, defines + shader.source);
   } catch (const std::runtime_error& error) {
-    LogError("Shader {} does not compile: {}", shader.name, error.what());
+    LogError("shaders/{}.glsl does not compile: {}", shader.name, error.what());
     return nullptr;
   }
   ListUniforms(*program);

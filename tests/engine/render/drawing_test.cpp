@@ -1,0 +1,303 @@
+#include "engine/assets/assets.h"
+#include "engine/core/global.h"
+#include "engine/render/camera.h"
+#include "engine/render/command_buffer.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/template.h"
+#include "support/graphics_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing_support::LooksLike;
+using testing_support::PixelAt;
+
+/// The camera sees from -2 to 2 m across and up, against blue.
+class DrawingTest : public testing_support::GraphicsTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    camera = Spawn(R"({"position": [0, 0, -5], "components": {
+        "Camera": {"orthographic": true, "orthographicSize": 2, "backgroundColor": "#0000FF"}}})")
+                 ->Get<Camera>();
+  }
+
+  MeshRenderer& Shape(const char* mesh, Vec3 position, Color color, const char* material = R"("glow")") {
+    Node* node =
+        Spawn(fmt::format(R"({{"components": {{"MeshRenderer": {{"mesh": "{}", "material": {}}}}}}})", mesh, material));
+    node->SetPosition(position);
+    node->Get<MeshRenderer>()->color = color;
+    return *node->Get<MeshRenderer>();
+  }
+
+  Color SeenAt(Vec3 point) const {
+    const Vec3 place = camera->WorldToViewportPoint(point);
+    return PixelAt(Shot(), place.x, place.y);
+  }
+
+  Graphics& graphics() const { return Global<Graphics>(); }
+
+  Camera* camera = nullptr;
+};
+
+TEST_F(DrawingTest, ShowsFrontFacesNearestFirstWithRightToTheRightAndUpAtTheTop) {
+  Shape("quad", {1, 1, 0}, kRed);
+  Shape("quad", {1, 1, 1}, kGreen);
+  Shape("quad", {-1, 1, 0}, kRed).GetNode()->SetEulerAngles({0, 180, 0});
+  Shape("quad", {-1, -1, 0}, kYellow).GetNode()->SetLocalScale({-1, 1, 1});
+  const Bitmap picture = Shot();
+  EXPECT_THAT(PixelAt(picture, 0.75f, 0.75f), LooksLike(kRed));
+  EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), LooksLike(kBlue)) << "a back face";
+  EXPECT_THAT(PixelAt(picture, 0.25f, 0.25f), LooksLike(kYellow)) << "mirrored, and still facing us";
+}
+
+TEST_F(DrawingTest, BuiltInSolidsFaceOutwards) {
+  Spawn(R"({"components": {"Light": {"color": "#FFFFFF", "intensity": 1, "shadows": false},
+                           "Environment": {"ambientSky": "#000000", "ambientGround": "#000000"}}})");
+  for (const char* mesh : {"box", "bevelled_box", "bevelled_box:2x1x3", "sphere", "cylinder", "quad"}) {
+    Node* node = Shape(mesh, {}, kWhite, R"("lit")").GetNode();
+    EXPECT_THAT(SeenAt({}), LooksLike(kWhite, 0.05f)) << mesh;
+    node->DestroyImmediate();
+  }
+}
+
+TEST_F(DrawingTest, BlendsTransparentThingsFromBackToFrontAndSmoothsEdges) {
+  constexpr const char* kClearFilm = R"({"shader": "unlit", "blend": "alpha"})";
+  Shape("quad", {0, 0, 0}, kRed.WithAlpha(0.5f), kClearFilm);
+  Shape("quad", {0, 0, 1}, kGreen.WithAlpha(0.5f), kClearFilm);
+  EXPECT_THAT(SeenAt({}), LooksLike({0.5f, 0.25f, 0.25f}));
+
+  // Its left edge runs down the middle of a column of pixels.
+  constexpr float kPixel = 4.f / kScreenSize;
+  Shape("quad", {1.5f + kPixel / 2, 1, 0}, kRed);
+  EXPECT_THAT(SeenAt({1 + kPixel / 2, 1, 0}), LooksLike({0.5f, 0, 0.5f}));
+}
+
+TEST_F(DrawingTest, OneCallDrawsAllThatShareAMaterialAndFollowsTheirChanges) {
+  std::vector<MeshRenderer*> shapes;
+  for (int i = 0; i < 40; ++i) shapes.push_back(&Shape(i % 2 ? "box" : "sphere", {-1, -1, i}, kGreen));
+  Shape("box", {30, 0, 0}, kGreen);
+  MeshRenderer& changing = Shape("quad", {1, 1, 0}, kRed);
+  EXPECT_THAT(SeenAt({1, 1, 0}), LooksLike(kRed));
+  EXPECT_EQ(graphics().Stats().drawCalls, 1);
+  const int sphere = static_cast<int>(shapes[0]->SharedMesh()->submeshes[0].size() / 3);
+  EXPECT_EQ(graphics().Stats().triangles, 20 * 12 + 20 * sphere + 2) << "the box out of view is left out";
+
+  changing.GetNode()->SetPosition({1, -1, 0});
+  EXPECT_THAT(SeenAt({1, 1, 0}), LooksLike(kBlue));
+  changing.color = kYellow;
+  EXPECT_THAT(SeenAt({1, -1, 0}), LooksLike(kYellow));
+  changing.OwnMesh()->colors.assign(4, kRed);
+  changing.OwnMesh()->Apply();
+  EXPECT_THAT(SeenAt({1, -1, 0}), LooksLike(kRed));
+  changing.SetSharedMesh(shapes[0]->SharedMesh());
+  EXPECT_THAT(SeenAt({1, -1, 0}), LooksLike(kYellow));
+  EXPECT_TRUE(Assets::Load<Mesh>("quad")->colors.empty());
+}
+
+TEST_F(DrawingTest, BatchesSurviveRunningOutOfRoom) {
+  Shape("quad", {1, 1, 0}, kRed);
+  MeshRenderer& growing = Shape("quad", {-1, -1, 0}, kGreen);
+  growing.OwnMesh()->vertices.resize(10000);
+  for (int i = 0; i < 30; ++i) {
+    growing.OwnMesh()->Apply();
+    const Bitmap picture = Shot();
+    ASSERT_THAT(PixelAt(picture, 0.75f, 0.75f), LooksLike(kRed));
+    ASSERT_THAT(PixelAt(picture, 0.25f, 0.25f), LooksLike(kGreen));
+  }
+}
+
+TEST_F(DrawingTest, OwnMaterialChangesOneRendererAndItsOffsetPicksPartOfTheTexture) {
+  MeshRenderer& own = Shape("quad", {1, 0, 0}, kWhite);
+  Shape("quad", {-1, 0, 0}, kWhite);
+  auto atlas = std::make_shared<Texture>(2, 2, kRed);
+  atlas->EditPixels().SetPixel(0, 1, kGreen);
+  own.OwnMaterial()->SetMainTexture(atlas);
+  own.OwnMaterial()->SetTextureScale(kMainTexture, Vec2(0.25f));
+  EXPECT_THAT(SeenAt({1, 0, 0}), LooksLike(kRed));
+  own.OwnMaterial()->SetTextureOffset(kMainTexture, {0, 0.75f});
+  EXPECT_THAT(SeenAt({1, 0, 0}), LooksLike(kGreen));
+  atlas->EditPixels().SetPixel(0, 1, kYellow);
+  EXPECT_THAT(SeenAt({1, 0, 0}), LooksLike(kYellow));
+  EXPECT_THAT(SeenAt({-1, 0, 0}), LooksLike(kWhite));
+}
+
+TEST_F(DrawingTest, ShadowTakesAwayTheSunAndLeavesTheAmbientLight) {
+  Spawn(R"({"rotation": [0, 45, 0], "components": {"Light": {"color": "#FFFFFF", "intensity": 0.7071},
+            "Environment": {"ambientSky": [0.4, 0, 0, 1], "ambientGround": [0, 0.4, 0, 1]}}})");
+  MeshRenderer& wall = Shape("quad", {0, 0, 2}, kWhite, R"("lit")");
+  wall.GetNode()->SetLocalScale(Vec3(4));
+  MeshRenderer& caster = Shape("quad", {-1, 0, 0}, kWhite, R"("lit")");
+  const Color ambient{0.2f, 0.2f, 0};
+  const Color sunlit{0.7f, 0.7f, 0.5f};
+  EXPECT_THAT(SeenAt({1, 0, 2}), LooksLike(ambient));
+  EXPECT_THAT(SeenAt({1, 1.5f, 2}), LooksLike(sunlit));
+
+  for (bool* setting : {&caster.castShadows, &wall.receiveShadows, &camera->shadows}) {
+    *setting = false;
+    EXPECT_THAT(SeenAt({1, 0, 2}), LooksLike(sunlit));
+    *setting = true;
+  }
+}
+
+TEST_F(DrawingTest, FogFadesIntoTheSkyOfTheEnvironmentInForce) {
+  camera->orthographic = false;
+  Spawn(
+      R"({"components": {"Environment": {"skyTop": "#00FF00", "skyHorizon": "#0000FF", "fogStart": 0, "fogLength": 10}}})");
+  Shape("quad", {0, -1, 0}, kRed);
+  EXPECT_THAT(SeenAt({0, -1, 0}), LooksLike({0.5f, 0, 0.5f}));
+  EXPECT_THAT(PixelAt(Shot(), 0.1f, 0.95f), LooksLike(kGreen));
+
+  Node* other = Spawn(R"({"components": {"Environment": {"skyTop": "#FFFF00", "fog": false}}})");
+  EXPECT_THAT(SeenAt({0, -1, 0}), LooksLike(kRed));
+  EXPECT_THAT(PixelAt(Shot(), 0.1f, 0.95f), LooksLike(kYellow));
+  other->SetActive(false);
+  EXPECT_THAT(PixelAt(Shot(), 0.1f, 0.95f), LooksLike(kGreen));
+}
+
+TEST_F(DrawingTest, GlobalKeywordsGradeThePicture) {
+  Shape("quad", {}, kRed);
+  PropertySet& globals = Global<RenderSettings>().globals;
+  auto table = std::make_shared<Texture>(4, 2, kBlack);
+  table->EditPixels().SetPixel(1, 0, kGreen);
+  globals.SetTexture("_ColorGrade_LUT", table);
+  globals.SetInt("_LutColors", 2);
+  globals.SetFloat("_LutIntensity", 1);
+  globals.SetKeyword("LUT", true);
+  EXPECT_THAT(SeenAt({}), LooksLike(kGreen));
+  globals.SetKeyword("GRAYSCALE", true);
+  globals.SetFloat("_GlobalGrayscaleProgress", 1);
+  EXPECT_THAT(SeenAt({}), LooksLike({0.587f, 0.587f, 0.587f}));
+}
+
+TEST_F(DrawingTest, CamerasDrawTheirOwnLayersInOrderAndIntoTheirTargets) {
+  Shape("quad", {0, 0, 0}, kRed).GetNode()->SetLocalScale(Vec3(2));
+  Shape("quad", {0, 0, 3}, kGreen).GetNode()->SetLayer(3);
+  Camera* second = Instantiate(*camera);
+  second->cullingMask = {1 << 3};
+  second->clear = CameraClear::Depth;
+  second->depth = 1;
+  EXPECT_THAT(SeenAt({}), LooksLike(kGreen));
+  EXPECT_THAT(SeenAt({0.8f, 0, 0}), LooksLike(kRed));
+
+  second->targetTexture = std::make_shared<RenderTexture>(32, 32, 24, 2);
+  second->clear = CameraClear::Color;
+  second->backgroundColor = kClear;
+  EXPECT_THAT(SeenAt({}), LooksLike(kRed));
+  const Bitmap preview = graphics().ReadPixels(*second->targetTexture);
+  EXPECT_EQ(PixelAt(preview, 0.5f, 0.5f), kGreen);
+  EXPECT_EQ(PixelAt(preview, 0.7f, 0.5f), kClear);
+}
+
+TEST_F(DrawingTest, BonesAndBlendShapesMoveThePictureAndTheBakedMeshAlike) {
+  auto mesh = Assets::Load<Mesh>("quad")->Clone();
+  mesh->bindPoses = {Mat4(1), glm::translate(Mat4(1), kUp)};
+  mesh->skin.assign(4, {.bones = {0, 1}, .weights = {0.5f, 0.5f, 0, 0}});
+  mesh->blendShapes = {{"Rise", std::vector(4, Vec3(0, 2, 0)), {}}};
+  mesh->Apply();
+  Node* node =
+      Spawn(R"({"position": [0, 0, 1], "scale": 3, "components": {"SkinnedMeshRenderer": {"material": "glow"}}})");
+  auto& renderer = *node->Get<SkinnedMeshRenderer>();
+  renderer.SetSharedMesh(mesh);
+  renderer.bones = {Spawn("{}"), Spawn(R"({"position": [2, -1, 0]})")};
+  EXPECT_THAT(SeenAt({1, 0, 0}), LooksLike(kWhite));
+  EXPECT_THAT(SeenAt({0, 0, 0}), LooksLike(kBlue));
+
+  renderer.SetBlendShapeWeight(0, 50);
+  EXPECT_THAT(SeenAt({1, 1, 0}), LooksLike(kWhite));
+  EXPECT_THAT(SeenAt({1, 0, 0}), LooksLike(kBlue));
+  EXPECT_LT(glm::distance(renderer.BakeMesh()->bounds.Center(), Vec3(1, 1, -1)), 1e-4f);
+}
+
+/// Fills the part of the screen inside its scissor.
+struct Wash : Object, ScreenOverlay {
+  Wash(Color color, Rect scissor) : color(color), scissor(scissor) {}
+  void DrawOverlay(DrawList& list) override {
+    const DynamicVertex corners[] = {{{0, 0, 0}, color}, {{200, 0, 0}, color}, {{0, 200, 0}, color}};
+    const std::uint32_t triangle[] = {0, 1, 2};
+    list.Add(DynamicDraw{.vertices = corners, .indices = triangle, .material = material.get(), .scissor = scissor});
+  }
+
+  Color color;
+  Rect scissor;
+  std::shared_ptr<Material> material = Assets::Load<Material>("ui");
+};
+
+TEST_F(DrawingTest, OverlaysCoverTheSceneInOrderInsideTheirScissorsWhileTheyLive) {
+  Shape("quad", {-1, -1, -4}, kYellow);
+  auto top = std::make_unique<Wash>(kRed, Rect{{0, 0}, {32, 32}});
+  Wash bottom(kGreen, {{0, 0}, {64, 32}});
+  graphics().AddOverlay(top.get(), 2);
+  graphics().AddOverlay(&bottom, 1);
+  EXPECT_THAT(SeenAt({-1, -1, 0}), LooksLike(kRed));
+  EXPECT_THAT(SeenAt({1, -1, 0}), LooksLike(kGreen));
+  EXPECT_THAT(SeenAt({1, 1, 0}), LooksLike(kBlue));
+  top.reset();
+  EXPECT_THAT(SeenAt({-1, -1, 0}), LooksLike(kGreen));
+}
+
+TEST_F(DrawingTest, DebugLinesLastOneFrame) {
+  Global<DebugLines>().AddLine({-1, 0, 0}, {1, 0, 0}, kRed);
+  EXPECT_THAT(SeenAt({}), LooksLike(kRed));
+  Step();
+  EXPECT_THAT(SeenAt({}), LooksLike(kBlue));
+}
+
+TEST_F(DrawingTest, CameraRunsItsCommandBufferInUndrawnFrames) {
+  const auto target = std::make_shared<RenderTexture>(8, 8);
+  const auto adding = Assets::Load<Material>("particle_additive")->Clone();
+  adding->SetColor(kMainColor, {0.2f, 0, 0});
+  const auto buffer = std::make_shared<CommandBuffer>();
+  buffer->SetRenderTarget(target);
+  buffer->DrawMesh(Assets::Load<Mesh>("quad"), Mat4(1), adding);
+  camera->AddCommandBuffer(buffer);
+  Step(3);
+  camera->RemoveCommandBuffer(buffer);
+  Step();
+
+  RenderTexture copy(16, 16);
+  graphics().Blit(target.get(), copy);
+  EXPECT_THAT(PixelAt(graphics().ReadPixels(copy), 0.5f, 0.5f), LooksLike({0.6f, 0, 0}));
+  EXPECT_EQ(PixelAt(graphics().ReadPixels(copy), 0, 0), kClear);
+}
+
+TEST_F(DrawingTest, AssetsOutliveTheirContext) {
+  Shape("quad", {}, kRed);
+  Shot();
+  graphics().DetachContext();
+  EXPECT_TRUE(Shot().bytes.empty());
+  window.reset();
+  window = Window::OffScreen(Vec2i(kScreenSize));
+  graphics().AttachContext();
+  EXPECT_THAT(SeenAt({}), LooksLike(kRed));
+}
+
+TEST_F(DrawingTest, ShaderThatDoesNotCompileIsOneErrorAndTheRestIsDrawn) {
+  WriteContent("shaders/broken.glsl", "void main() { nonsense }");
+  Shape("quad", {-1, 0, 0}, kRed, R"({"shader": "broken"})");
+  Shape("quad", {1, 0, 0}, kRed);
+  EXPECT_THAT(SeenAt({-1, 0, 0}), LooksLike(kBlue));
+  EXPECT_THAT(SeenAt({1, 0, 0}), LooksLike(kRed));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("shaders/broken.glsl")));
+}
+
+TEST_F(DrawingTest, EveryShaderCompilesPlainAndWithAllItsKeywords) {
+  RenderTexture target(4, 4);
+  for (const std::string& key : Assets::Keys("shaders")) {
+    if (key.starts_with("include/")) continue;
+    Material material(Assets::Require<Shader>(key));
+    graphics().Blit(nullptr, target, &material);
+    for (const std::string& keyword : material.shader->keywords) material.SetKeyword(keyword, true);
+    const Texture texture(1, 1);
+    graphics().Blit(&texture, target, &material);
+  }
+}
+
+}  // namespace
+}  // namespace engine
