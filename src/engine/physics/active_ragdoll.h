@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -44,19 +47,13 @@ class ActiveRagdoll : public Component {
  private:
   friend class Rigidbody;
 
-  /// How far a bone bends, in degrees, halfway through getting up.
-  struct Tuck {
-    void Describe(Fields& fields);
-
-    Ref<Node> bone;
-    Vec3 angles;
-  };
-
+  /// Its rotations are local ones.
   struct Bone {
     Ref<Node> node;
-    Quat animated;  ///< Local rotations: the animation's last before the fall, and the limp body's.
+    bool isLimb = false;
+    Quat animated;
     Quat fallen;
-    Quat tuck;
+    std::optional<Quat> crouched;
   };
 
   void OnWake() override;
@@ -64,22 +61,30 @@ class ActiveRagdoll : public Component {
   void OnLateFrame() override;
 
   bool IsLimp() const { return state == State::Limp || state == State::Landing; }
+  void Enter(State next);
+  void ForgetLostBones();
+  template <class F>
+  void ForEachBody(F visit) const;
+  Bounds LimbBounds() const;
+
   void GoLimp();
-  void Push(Rigidbody& limb, Vec3 velocityChange);
+  void RememberAnimatedPose();
   void LiftOutOfGround();
-  void RememberLimpPose();
+  void Push(Rigidbody& pushed, Vec3 velocityChange);
+
+  void Lie();
+  void BringCarrier(std::optional<float> ground);
   void ShowLimpPose();
-  void FollowCarrier();
-  void BringCarrier();
-  bool HasLanded() const;
+  bool HasLanded(float ground) const;
+
   void BeginRising();
   void Rise();
-  float LowestPoint() const;
 
   Ref<Node> rootBone;
   /// Bones that are no limbs, such as hands, and would otherwise go on moving on a limp body.
   std::vector<Ref<Node>> extraBones;
-  std::vector<Tuck> tucks;
+  /// The pose that it passes through on its way up: local rotations, by the names of bones.
+  std::map<std::string, Quat> crouch;
 
   State state = State::Animated;
   float secondsInState = 0;
@@ -87,6 +92,8 @@ class ActiveRagdoll : public Component {
   Vec3 carrierPosition;
   std::vector<Ref<Rigidbody>> limbs;
   std::vector<Bone> bones;
+  /// The root bone's rotation in the carrier's space when the figure stands.
+  Quat uprightRoot;
   Vec3 animatedRootPosition;
   Vec3 fallenRootPosition;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/scene/component.h"
 
@@ -45,7 +44,10 @@ class Collider : public Component {
   void OnLayerChanged() override;
 
  private:
+  friend class Rigidbody;
   friend class internal::Fixture;
+
+  void Regroup();
   virtual internal::Shape MakeShape(Vec3 scale) const = 0;
 
   std::unique_ptr<internal::Fixture> fixture;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct Mesh;
+class Mesh;
 
 /// Collides with a mesh's triangles, or with the hull around them. Triangles have no inside, so they suit scenery only:
 /// a trigger, and a collider of a `Rigidbody`, always use the hull.

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class ActiveRagdoll;
+
 /// Reports when the `ActiveRagdoll` on its node, or above it, is back on its feet after a fall.
 class RagdollBalance : public Component {
  public:
@@ -16,6 +18,8 @@ class RagdollBalance : public Component {
 
  private:
   void OnWake() override;
+
+  Ref<ActiveRagdoll> ragdoll;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-struct Mesh;
+class Mesh;
 
 /// A rope that hangs between two nodes, for the eye only: it pulls and touches nothing. Where its ends are further
 /// apart than it is long it stretches, and keeps a slight sag.
@@ -39,6 +39,7 @@ class Rope : public Component {
   void Swing(float seconds, Vec3 from, Vec3 to);
   void Tighten(Vec3 from, Vec3 to);
   void ShapeTube();
+  void AddRing(const Mat4& toLocal, Vec3 center, Quat frame, float v);
 
   std::vector<Vec3> points;
   std::vector<Vec3> velocities;
@@ -52,6 +53,9 @@ class RopeCursor : public Component {
   /// Pays out or takes in rope until it is this long, in metres.
   void ChangeLength(float length);
   float Length() const;
+
+ private:
+  Rope& GetRope() const;
 };
 
 }  // namespace engine

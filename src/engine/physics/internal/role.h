@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/layers.h"
+
+namespace engine::internal {
+
+/// All that decides which pairs of things in the world meet.
+struct Role {
+  enum class Kind { Scenery, Kinematic, Dynamic, Trigger, Mover };
+
+  bool Meets(const Role& other) const;
+
+  Kind kind = Kind::Scenery;
+  LayerMask layers;
+  LayerMask meetsLayers;
+  /// The instance id of the topmost `Rigidbody` at or above it, or 0.
+  int assembly = 0;
+  /// Part of a figure that walks or can go limp.
+  bool figure = false;
+};
+
+inline bool Role::Meets(const Role& other) const {
+  const auto either = [&](Kind wanted) { return kind == wanted || other.kind == wanted; };
+  if (figure && other.figure && !either(Kind::Dynamic)) return false;
+  if ((meetsLayers & other.layers).bits == 0) return false;
+  if (either(Kind::Mover)) return either(Kind::Trigger);
+  if (kind == Kind::Dynamic && other.kind == Kind::Dynamic) return true;
+  return assembly != other.assembly;
+}
+
+}  // namespace engine::internal

@@ -1,0 +1,54 @@
+#include "engine/physics/rope.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "physics_test.h"
+
+namespace engine {
+namespace {
+
+class RopeTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    rope = Make("Rope", {0, 5, 0}, R"("Rope": {"start": ".", "end": "Claw"}, "RopeCursor": {}, "MeshRenderer": {})",
+                R"("children": [{"name": "Claw", "position": [0, 0, 2]}])")
+               ->Get<Rope>();
+    cursor = rope->GetNode()->Get<RopeCursor>();
+  }
+
+  float Measured() const {
+    float total = 0;
+    for (std::size_t i = 1; i < rope->Points().size(); ++i) total += glm::distance(rope->Points()[i - 1], rope->Points()[i]);
+    return total;
+  }
+
+  Rope* rope = nullptr;
+  RopeCursor* cursor = nullptr;
+};
+
+TEST_F(RopeTest, HangsAtTheLengthOfItsCursorAndIsDrawnAsATubeFacingOutwards) {
+  cursor->ChangeLength(4);
+  StepSeconds(4);
+  EXPECT_NEAR(Measured(), 4, 0.15f);
+  const Bounds drawn = rope->GetNode()->Get<MeshRenderer>()->WorldBounds();
+  EXPECT_NEAR(drawn.min.y, 3.4f, 0.15f);
+  EXPECT_NEAR(drawn.Size().x, 2 * rope->radius, 0.01f);
+
+  const Mesh& tube = *rope->GetNode()->Get<MeshRenderer>()->SharedMesh();
+  const auto corner = [&](int i) { return tube.vertices[tube.submeshes[0][i]]; };
+  EXPECT_GT(glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), tube.normals[0]), 0);
+}
+
+TEST_F(RopeTest, FollowsAClawOutAndBackWithoutWhipping) {
+  for (int frame = 0; frame < 40; ++frame) {
+    const float reach = std::max(0.1f, 20 - std::abs(frame - 10) * 2.0f);
+    rope->end->SetLocalPosition({0, 0, reach});
+    cursor->ChangeLength(std::max(0.25f, reach * 0.95f));
+    Step();
+    EXPECT_LT(Measured(), std::max(0.25f, reach) * 1.3f) << frame;
+    EXPECT_THAT(rope->Points().back(), IsNear(rope->end->Position(), 1e-3f));
+  }
+}
+
+}  // namespace
+}  // namespace engine
