@@ -4,6 +4,7 @@
 #include "engine/assets/internal/node_loader.h"
 #include "engine/assets/registry.h"
 #include "engine/inject/context.h"
+#include "engine/physics/physics_types.h"
 #include "engine/platform/platform_types.h"
 #include "engine/render/render_types.h"
 
@@ -22,6 +23,7 @@ void RegisterCoreTypes(Registry& registry) {
 void RegisterEngineTypes(Registry& registry) {
   RegisterAnimationTypes(registry);
   RegisterCoreTypes(registry);
+  RegisterPhysicsTypes(registry);
   RegisterPlatformTypes(registry);
   RegisterRenderTypes(registry);
 }

@@ -38,6 +38,7 @@ void Body::Add(Fixture& fixture) {
 
 void Body::Remove(Fixture& fixture) {
   std::erase(fixtures, &fixture);
+  if (actor.IsBuilt()) rigidbody.WakeUp();
   Invalidate();
 }
 
