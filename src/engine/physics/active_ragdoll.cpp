@@ -34,8 +34,8 @@ constexpr float kLeastMove = 1e-3f;
 std::optional<float> GroundUnder(const Node& node, float headroom = 0) {
   auto& simulation = Global<internal::Simulation>();
   const float reach = headroom + kGroundReach * std::abs(node.WorldScale().y);
-  const auto hit =
-      simulation.RaycastScenery({node.Position() + kUp * headroom, -kUp}, reach, simulation.LayersMeeting(node.Layer()));
+  const auto hit = simulation.RaycastScenery({node.Position() + kUp * headroom, -kUp}, reach,
+                                             simulation.LayersMeeting(node.Layer()));
   return hit ? std::optional(hit->point.y) : std::nullopt;
 }
 
@@ -232,7 +232,8 @@ void ActiveRagdoll::Rise() {
   // Whatever is lowest rests on the ground, so the body seems to push itself up.
   const float grip = Clamp01(std::min(t, 1 - t) / kGripFade);
   const Bounds bounds = LimbBounds();
-  if (!bounds.IsEmpty()) rootBone->SetPosition(rootBone->Position() + kUp * (carrier->Position().y - bounds.min.y) * grip);
+  if (!bounds.IsEmpty())
+    rootBone->SetPosition(rootBone->Position() + kUp * (carrier->Position().y - bounds.min.y) * grip);
 }
 
 }  // namespace engine

@@ -93,8 +93,8 @@ Vec3 CharacterMover::Descend(Vec3 feet, float drop) {
   const float above = (stepHeight + radius / 2) * scale;
   const float below = grounded ? std::max(drop, stepHeight * scale) : drop;
   Simulation& simulation = Global<Simulation>();
-  const auto ground =
-      simulation.RaycastScenery({feet + kUp * above, -kUp}, above + below, simulation.LayersMeeting(GetNode()->Layer()));
+  const auto ground = simulation.RaycastScenery({feet + kUp * above, -kUp}, above + below,
+                                                simulation.LayersMeeting(GetNode()->Layer()));
   grounded = ground.has_value();
   if (!grounded) return feet - kUp * drop;
   fallSpeed = 0;

@@ -31,8 +31,9 @@ struct QueryFilter {
 
 /// Questions about the colliders that are switched on, answered for where their nodes are at this moment.
 ///
-/// Lists come nearest (for overlaps, deepest) first, and older colliders first among equals. A cast does not hit a collider that it starts
-/// in, except for `SphereCastAll`, which lists those with distance 0 and their point nearest to the origin.
+/// Lists come nearest (for overlaps, deepest) first, and older colliders first among equals. A cast does not hit a
+/// collider that it starts in, except for `SphereCastAll`, which lists those with distance 0 and their point nearest to
+/// the origin.
 class Physics {
  public:
   static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity, QueryFilter filter = {});

@@ -22,7 +22,9 @@ struct Figure {
     return positions;
   }
 
-  float Lowest() const { return std::ranges::min(LimbPositions(), {}, [](Vec3 p) { return p.y; }).y; }
+  float Lowest() const {
+    return std::ranges::min(LimbPositions(), {}, [](Vec3 p) { return p.y; }).y;
+  }
   float HeadHeight() const { return node->Find("Head")->Position().y; }
   bool IsAsleep() const { return hips->Get<Rigidbody>()->IsSleeping(); }
 
@@ -47,7 +49,8 @@ class ActiveRagdollTest : public PhysicsTest {
 
 TEST_F(ActiveRagdollTest, FliesByItsWholeMassKeepsItsJointsAndComesToRestAboveTheFloor) {
   Make("Wall", {0, 5, 12}, R"("BoxCollider": {"size": [60, 10, 0.1]})");
-  const std::pair<float, Vec3> throws[] = {{1, {}}, {1, {0, 3, 3}}, {1, {1, 3, 25}}, {1, {0, -20, -3}}, {1.5f, {2, 4, 14}}};
+  const std::pair<float, Vec3> throws[] = {
+      {1, {}}, {1, {0, 3, 3}}, {1, {1, 3, 25}}, {1, {0, -20, -3}}, {1.5f, {2, 4, 14}}};
   for (const auto& [scale, velocity] : throws) {
     SCOPED_TRACE(fmt::format("scale {}, thrown at {} {} {}", scale, velocity.x, velocity.y, velocity.z));
     const Figure figure = MakeFigure({}, fmt::format(R"("scale": {})", scale));
@@ -56,12 +59,12 @@ TEST_F(ActiveRagdollTest, FliesByItsWholeMassKeepsItsJointsAndComesToRestAboveTh
     for (const Ref<Rigidbody>& limb : figure.ragdoll->Limbs()) momentum += limb->Velocity() * limb->Mass();
     EXPECT_THAT(momentum / 30.0f, IsNear(velocity, 1.0f));
 
-    float lowest = 0;
+    int framesInFloor = 0;
     EXPECT_TRUE(StepUntil([&] {
-      lowest = std::min(lowest, figure.Lowest());
+      framesInFloor += figure.Lowest() < 0;
       return figure.IsAsleep();
     }));
-    EXPECT_GT(lowest, -0.15f);
+    EXPECT_LE(framesInFloor, 3);
     EXPECT_GT(figure.Lowest(), 0.05f * scale);
     EXPECT_LT(figure.hips->Position().y, 0.4f * scale);
     EXPECT_LT(figure.hips->Position().z, 12);
@@ -118,7 +121,12 @@ TEST_F(ActiveRagdollTest, KilledWhileGettingUpItStaysDown) {
 TEST_F(ActiveRagdollTest, IsSnatchedByAFastClawHeldThroughTheFloorAndThrownIntoAnother) {
   const Figure figure = MakeFigure({0, 0, 6});
   const Figure bystander = MakeFigure({3, 0, 1});
-  auto* struck = bystander.node->Find("Spine")->Add<TouchLog>();
+  bool struck = false;
+  for (const Ref<Rigidbody>& limb : bystander.ragdoll->Limbs()) {
+    limb->GetNode()->Add<TouchLog>()->react = [&](Collider& other) {
+      struck |= other.GetNode()->IsWithin(figure.node);
+    };
+  }
   Rigidbody* crate = MakeCrate({0, 0.25f, 3});
   Node* claw = Make("Claw", {0, 1.5f, 0.3f},
                     R"("BoxCollider": {"size": 0.1, "isTrigger": true}, "Rigidbody": {"isKinematic": true})");
@@ -140,7 +148,7 @@ TEST_F(ActiveRagdollTest, IsSnatchedByAFastClawHeldThroughTheFloorAndThrownIntoA
   figure.node->SetParent(nullptr);
   figure.Throw({14, 1.5f, 0});
   StepSeconds(2);
-  EXPECT_THAT(struck->lines, testing::Contains(testing::StartsWith("hit ")));
+  EXPECT_TRUE(struck);
   EXPECT_GT(figure.Lowest(), 0);
   EXPECT_GT(bystander.HeadHeight(), 1.1f);
 }

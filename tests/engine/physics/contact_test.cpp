@@ -7,8 +7,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kKinematicBall = R"("SphereCollider": {"radius": 0.15}, "Rigidbody": {"isKinematic": true})";
-constexpr const char* kClaw =
-    R"("BoxCollider": {"size": 0.2, "isTrigger": true}, "Rigidbody": {"isKinematic": true})";
+constexpr const char* kClaw = R"("BoxCollider": {"size": 0.2, "isTrigger": true}, "Rigidbody": {"isKinematic": true})";
 
 class ContactTest : public PhysicsTest {
  protected:
@@ -42,7 +41,8 @@ TEST_F(ContactTest, BothSidesHearOfALandingOnceWithItsPointAndImpulse) {
 TEST_F(ContactTest, KinematicBodiesMeetEachOtherAndSceneryButSceneryIgnoresTriggers) {
   Make("Other", {0, 0, 1}, kKinematicBall);
   Make("Wall", {0, 0, 2}, R"("BoxCollider": {"size": [4, 4, 0.1]})");
-  auto* zone = Make("Zone", {0, 0, 2.5f}, R"("BoxCollider": {"size": [1, 1, 1.2], "isTrigger": true})")->Add<TouchLog>();
+  auto* zone =
+      Make("Zone", {0, 0, 2.5f}, R"("BoxCollider": {"size": [1, 1, 1.2], "isTrigger": true})")->Add<TouchLog>();
   Node* bullet = Make("Bullet", {}, kKinematicBall);
   auto* log = bullet->Add<TouchLog>();
   Fly(bullet, {0, 0, 4}, 50);

@@ -18,7 +18,8 @@ class RopeTest : public PhysicsTest {
 
   float Measured() const {
     float total = 0;
-    for (std::size_t i = 1; i < rope->Points().size(); ++i) total += glm::distance(rope->Points()[i - 1], rope->Points()[i]);
+    for (std::size_t i = 1; i < rope->Points().size(); ++i)
+      total += glm::distance(rope->Points()[i - 1], rope->Points()[i]);
     return total;
   }
 
