@@ -7,6 +7,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/platform/platform_types.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,7 @@ void RegisterEngineTypes(Registry& registry) {
   RegisterPhysicsTypes(registry);
   RegisterPlatformTypes(registry);
   RegisterRenderTypes(registry);
+  RegisterUiTypes(registry);
 }
 
 }  // namespace engine

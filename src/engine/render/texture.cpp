@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -9,6 +10,18 @@ Texture::Texture(Bitmap pixels) : size(pixels.width, pixels.height), pixels(std:
 Bitmap& Texture::EditPixels() {
   gpu.Clear();
   return pixels;
+}
+
+void Texture::Paste(const Bitmap& part, Vec2i corner) {
+  const Vec2i end = corner + Vec2i(part.width, part.height);
+  if (corner.x < 0 || corner.y < 0 || end.x > pixels.width || end.y > pixels.height) {
+    throw std::out_of_range("pasting outside a texture");
+  }
+  for (int y = 0; y < part.height; ++y) {
+    std::copy_n(part.bytes.begin() + 4 * y * part.width, 4 * part.width,
+                pixels.bytes.begin() + 4 * ((corner.y + y) * pixels.width + corner.x));
+  }
+  staleRows = {staleRows.y > 0 ? std::min(staleRows.x, corner.y) : corner.y, std::max(staleRows.y, end.y)};
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, int antiAliasing)

@@ -23,12 +23,16 @@ class Texture : public Asset {
   const Bitmap& Pixels() const { return pixels; }
   /// For changing pixels, not the size. Call it anew for each round of changes: the call marks the device's copy stale.
   Bitmap& EditPixels();
+  /// Replaces part of the picture, which it must lie inside. Only those rows are sent to the device again.
+  void Paste(const Bitmap& part, Vec2i corner);
 
   FilterMode filter = FilterMode::Bilinear;
   WrapMode wrap = WrapMode::Clamp;
   /// Set it before the texture is first drawn with.
   bool mipmaps = false;
   mutable internal::GpuCache gpu;
+  /// The rows, from x up to y, that have been pasted into since the device last looked.
+  mutable Vec2i staleRows;
 
  protected:
   explicit Texture(Vec2i size) : size(size) {}

@@ -2,11 +2,9 @@
 
 #include <optional>
 
-#include "engine/scene/component.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
-
-class Camera;
 
 enum class CanvasMode {
   /// Covers the screen and is drawn after every camera. Its world units are pixels.
@@ -19,8 +17,9 @@ enum class CanvasMode {
 };
 
 /// The root of a tree of UI, which it lays out every frame and draws parents first. A canvas inside another one keeps
-/// that one's mode and camera, and only gives its own part of the tree another sorting order.
-class Canvas : public Component {
+/// that one's mode and camera, and only gives its own part of the tree another sorting order. A higher
+/// `sortingOrder` is drawn later and touched first.
+class Canvas : public Renderer {
  public:
   /// Lays out every canvas now, instead of at the end of the frame.
   static void ForceUpdateCanvases();
@@ -30,7 +29,9 @@ class Canvas : public Component {
 
   /// Pixels to a canvas unit, as its `CanvasScaler` says.
   float ScaleFactor() const;
-  /// The camera it is seen through; null for an overlay.
+  bool IsOverlay() const;
+  bool IsInWorld() const { return Outermost().mode == CanvasMode::World; }
+  /// The camera it is touched through; null for an overlay.
   Camera* ViewCamera() const;
   Vec2 WorldToScreen(Vec3 point) const;
   /// The point of a node's plane that lies under a pixel, in the node's space. None if it is flat or behind the camera.
@@ -39,9 +40,10 @@ class Canvas : public Component {
   /// Fits the canvas to the screen and lays out all that is on it.
   void UpdateLayout();
 
+  Bounds WorldBounds() const override;
+  void Submit(DrawList& list, const Camera& viewer) override;
+
   CanvasMode mode = CanvasMode::Overlay;
-  /// A higher order is drawn later and touched first.
-  int sortingOrder = 0;
   /// For a canvas in the world, the main camera stands in.
   Ref<Camera> camera;
   /// In metres from the camera.

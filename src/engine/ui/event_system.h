@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -41,9 +42,14 @@ class EventSystem : public Component {
 
  private:
   struct Finger {
+    /// The pixel in the space of `control`.
+    std::optional<Vec2> Locate(Vec2 pixel) const;
+
     Ref<Control> control;
     Ref<Canvas> canvas;
     Vec2 start;
+    /// False if it came down on a control that was not listening, from which a drag can still be taken over.
+    bool pressing = false;
     bool overUi = false;
     bool lifted = false;
   };

@@ -31,6 +31,8 @@ class ContentSizeFitter : public Component {
   bool vertical = true;
   Vec2 minSize;
   Vec2 maxSize{100000};
+  /// Takes no more than its siblings leave of the row or column that it is in, which must have a size of its own.
+  bool withinGroup = false;
 };
 
 /// Tells the layout group above how to treat this child.
@@ -53,8 +55,8 @@ class LayoutGroup : public Component, public IPreferredSize {
   void Rebuild() { ForceRebuildLayout(*GetNode()); }
 
   std::vector<RectTransform*> Items() const;
-  /// Sets the sizes that follow from the group's own; `Arrange` then sets the positions.
-  virtual void SizeItems() {}
+  /// Sets the sizes that follow from the group's own, and says whether any changed. `Arrange` sets the positions.
+  virtual bool SizeItems() = 0;
   virtual void Arrange() = 0;
 
   Insets padding;
@@ -63,7 +65,8 @@ class LayoutGroup : public Component, public IPreferredSize {
  protected:
   Rect Area() const;
   /// Puts an item's bottom left corner at a point of the group's space.
-  void Put(RectTransform& item, Vec2 corner) const;
+  static void Put(RectTransform& item, Vec2 corner);
+  static bool Resize(RectTransform& item, Vec2 size);
 };
 
 /// A row or a column.
@@ -71,8 +74,11 @@ class LinearLayoutGroup : public LayoutGroup {
  public:
   void Describe(Fields& fields) override;
   Vec2 PreferredSize(float maxWidth) const override;
-  void SizeItems() override;
+  bool SizeItems() override;
   void Arrange() override;
+
+  /// The size that an item could have without the group overflowing.
+  Vec2 RoomFor(const RectTransform& item) const;
 
   float spacing = 0;
   /// Makes the children as tall as the row, or as wide as the column.
@@ -104,7 +110,7 @@ class GridLayoutGroup : public LayoutGroup {
  public:
   void Describe(Fields& fields) override;
   Vec2 PreferredSize(float maxWidth) const override;
-  void SizeItems() override;
+  bool SizeItems() override;
   void Arrange() override;
 
   Vec2 cellSize{100};

@@ -58,6 +58,7 @@ class RectTransform : public Component {
   void OnWake() override { Place(); }
   void OnParentChanged() override { Place(); }
   Rect ParentRect() const;
+  Vec2 AnchorSpan() const;
   Vec2 AnchorPoint() const;
 
   Anchors anchors;

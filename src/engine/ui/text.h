@@ -11,7 +11,8 @@ namespace engine {
 
 namespace internal {
 struct TextBlock;
-}
+struct TextRequest;
+}  // namespace internal
 
 /// A label in the game's font, with Chinese as its fallback. It shows either a plain text or a term, which it
 /// translates again whenever the language changes. Outline, shadow and weight are in ems, so they follow the size.
@@ -49,6 +50,9 @@ class Text : public Graphic, public IPreferredSize {
   float shadow = 0;
 
  private:
+  using CachedBlock = std::shared_ptr<const internal::TextBlock>;
+
+  static const internal::TextBlock& Reuse(CachedBlock& cache, internal::TextRequest request);
   const internal::TextBlock& Block() const;
   float Rim() const { return weight + outline; }
 
@@ -59,7 +63,8 @@ class Text : public Graphic, public IPreferredSize {
   mutable std::string translation;
   /// The term and the language that `translation` was made from.
   mutable std::pair<std::string, std::string> translated;
-  mutable std::shared_ptr<const internal::TextBlock> block;
+  mutable CachedBlock measured;
+  mutable CachedBlock shown;
 };
 
 }  // namespace engine

@@ -48,19 +48,28 @@ GlObject MakeTextureStorage(GLenum format, Vec2i size, int levels, const Context
 }
 
 GpuTexture& GpuTexture::Of(const Texture& texture, const ContextToken& context) {
-  return texture.gpu.Get<GpuTexture>(context, [&]() -> std::unique_ptr<GpuResource> {
+  auto& copy = texture.gpu.Get<GpuTexture>(context, [&]() -> std::unique_ptr<GpuResource> {
     if (auto* target = dynamic_cast<const RenderTexture*>(&texture))
       return std::make_unique<GpuTarget>(*target, context);
     return std::make_unique<GpuTexture>(texture, context);
   });
+  if (texture.staleRows.y > 0) copy.Upload(texture, texture.staleRows);
+  return copy;
 }
 
 GpuTexture::GpuTexture(const Texture& source, const ContextToken& context) {
   const Vec2i size = glm::max(Vec2i(source.Width(), source.Height()), 1);
   const int levels = source.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
   texture = MakeTextureStorage(GL_RGBA8, size, levels, context);
-  if (source.Pixels().bytes.empty()) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, source.Pixels().bytes.data());
+  if (!source.Pixels().bytes.empty()) Upload(source, {0, size.y});
+}
+
+void GpuTexture::Upload(const Texture& source, Vec2i rows) const {
+  source.staleRows = {};
+  glActiveTexture(kUploadUnit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, source.Width(), rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
+                  source.Pixels().bytes.data() + 4 * rows.x * source.Width());
   if (source.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

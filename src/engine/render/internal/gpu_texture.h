@@ -12,6 +12,9 @@ struct GpuTexture : GpuResource {
 
   GpuTexture(const Texture& source, const ContextToken& context);
 
+  /// Sends the rows from x up to y.
+  void Upload(const Texture& source, Vec2i rows) const;
+
   GlObject texture;
 };
 

@@ -1,0 +1,57 @@
+#include "engine/ui/internal/ui_system.h"
+
+#include "engine/core/global.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/internal/canvas_batch.h"
+#include "engine/ui/internal/canvas_painter.h"
+#include "engine/ui/internal/glyph_atlas.h"
+
+namespace engine::internal {
+
+UiSystem::UiSystem() {
+  Engine::On(Phase::Input).Add(this, &UiSystem::ProcessTouches);
+  Engine::On(Phase::Layout).Add(this, &UiSystem::PrepareFrame);
+  Global<Graphics>().AddOverlay(this);
+}
+
+UiSystem::~UiSystem() = default;
+
+std::vector<Canvas*> UiSystem::CanvasesInOrder() const {
+  std::vector<Canvas*> ordered(canvases.begin(), canvases.end());
+  std::erase(ordered, nullptr);
+  std::ranges::stable_sort(ordered, {}, [](const Canvas* canvas) {
+    const Camera* camera = canvas->ViewCamera();
+    return std::tuple(camera ? camera->depth : kInfinity, !canvas->IsInWorld(), canvas->sortingOrder);
+  });
+  return ordered;
+}
+
+void UiSystem::ProcessTouches() {
+  if (EventSystem* current = EventSystem::Current()) current->ProcessTouches();
+}
+
+void UiSystem::PrepareFrame() {
+  UpdateLayout();
+  if (auto* glyphs = FindGlobal<GlyphAtlas>()) glyphs->MakeRoom();
+}
+
+void UiSystem::UpdateLayout() {
+  for (Canvas* canvas : CanvasesInOrder()) canvas->UpdateLayout();
+}
+
+void UiSystem::Draw(const Canvas& canvas, DrawList& list) {
+  if (!batch) batch = std::make_unique<CanvasBatch>();
+  CanvasPainter(*batch, list).Paint(canvas);
+}
+
+void UiSystem::DrawOverlay(DrawList& list) {
+  for (const Canvas* canvas : CanvasesInOrder()) {
+    if (canvas->IsOverlay()) Draw(*canvas, list);
+  }
+}
+
+}  // namespace engine::internal
