@@ -1,5 +1,6 @@
 #include "framework/core/ads/abstract_ad_manager.h"
 
+#include "engine/core/global.h"
 #include "engine/inject/container.h"
 #include "engine/platform/preferences.h"
 

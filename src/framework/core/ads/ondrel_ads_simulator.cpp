@@ -1,5 +1,6 @@
 #include "framework/core/ads/ondrel_ads_simulator.h"
 
+#include "engine/core/global.h"
 #include "engine/inject/container.h"
 #include "engine/platform/outputs.h"
 
