@@ -15,7 +15,7 @@ uniform float _LutIntensity;
 uniform float _GlobalGrayscaleProgress;
 
 vec3 SkyColor() {
-  return mix(_FogBottomColor.rgb, _FogTopColor.rgb, clamp(gl_FragCoord.y * _SkyRamp.x + _SkyRamp.y, 0.0, 1.0));
+  return mix(_FogBottomColor.rgb, _FogTopColor.rgb, smoothstep(0.0, 1.0, gl_FragCoord.y * _SkyRamp.x + _SkyRamp.y));
 }
 
 // 0 where the air is clear, 1 where only sky is seen. The depth is in metres along the view's axis.

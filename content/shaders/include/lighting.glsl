@@ -1,7 +1,7 @@
 // The sun with its shadow, a fill light and the two-colour ambient. Needs camera.glsl.
 #pragma keywords SHADOWS
-#pragma property _AmbientSky 0.68 0.7 0.8 1
-#pragma property _AmbientGround 0.58 0.52 0.52 1
+#pragma property _AmbientSky 0.74 0.76 0.88 1
+#pragma property _AmbientGround 0.74 0.68 0.66 1
 #pragma property _RimColor 1 1 1 1
 #pragma property _ShadowDistance 15
 #pragma property _ShadowFalloffLength 1
@@ -56,9 +56,10 @@ float ShadowTap(vec2 offset) { return textureLod(_ShadowMap, vec3(vShadowCoord.x
 // How much of the sun reaches this pixel, from 0 to 1.
 float SunVisibility(float depth) {
 #ifdef SHADOWS
-  // Two bilinear taps a texel apart cover about 3 x 3 texels; more would be the dearest thing in the frame.
-  vec2 offset = vec2(0.5 * _ShadowParams.x);
-  float lit = 0.5 * (ShadowTap(offset) + ShadowTap(-offset));
+  // Four bilinear taps on a turned square, which hides the map's grid best.
+  vec2 along = vec2(1.05, 0.45) * _ShadowParams.x;
+  vec2 across = vec2(-along.y, along.x);
+  float lit = 0.25 * (ShadowTap(along) + ShadowTap(-along) + ShadowTap(across) + ShadowTap(-across));
   vec2 fromCentre = abs(vShadowCoord.xy - 0.5);
   float insideMap = (0.5 - max(fromCentre.x, fromCentre.y)) * 25.0;
   float nearEnough = (_ShadowDistance - depth) / max(_ShadowFalloffLength, 1e-4);

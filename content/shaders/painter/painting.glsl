@@ -52,7 +52,7 @@ float Ray() {
   vec3 offset = (vPosition - _RayStart.xyz) / _RayStart.w;
   float along = clamp(dot(offset, direction), -kReachBack, kReachAhead);
   float fromAxis = length(offset - direction * along);
-  float hole = 1.0 - smoothstep(_RayDir.w - 0.06, _RayDir.w, fromAxis);
+  float hole = 1.0 - smoothstep(_RayDir.w - 0.1, _RayDir.w + 0.02, fromAxis);
   float bruise = Fade(fromAxis, _RayDir.w);
   return max(hole, kBruise * bruise * bruise);
 }

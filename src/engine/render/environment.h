@@ -16,8 +16,8 @@ class Environment : public Component {
   void Apply() const;
 
   /// The light on surfaces that face up, and down.
-  Color ambientSky{0.68f, 0.7f, 0.8f};
-  Color ambientGround{0.58f, 0.52f, 0.52f};
+  Color ambientSky{0.74f, 0.76f, 0.88f};
+  Color ambientGround{0.74f, 0.68f, 0.66f};
   Color rimColor = kWhite;
   /// The sky's gradient, which is also the fog's colour.
   Color skyTop{0.36f, 0.68f, 1};

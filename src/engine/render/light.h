@@ -11,9 +11,9 @@ class Light : public Component {
   void Describe(Fields& fields) override;
   int WakeOrder() const override { return kEngineOrder; }
 
-  Color color{1, 0.96f, 0.88f};
+  Color color{1, 0.94f, 0.66f};
   /// It adds to the ambient light, and a sum above 1 burns colours out.
-  float intensity = 0.42f;
+  float intensity = 0.35f;
   bool shadows = true;
   /// The share of its light that a shadow takes away.
   float shadowStrength = 1;
