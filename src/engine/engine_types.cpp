@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/assets/internal/node_loader.h"
+#include "engine/particles/particle_types.h"
 #include "engine/assets/registry.h"
 #include "engine/inject/context.h"
 #include "engine/physics/physics_types.h"
@@ -22,6 +23,7 @@ void RegisterCoreTypes(Registry& registry) {
 }  // namespace
 
 void RegisterEngineTypes(Registry& registry) {
+  RegisterParticleTypes(registry);
   RegisterAnimationTypes(registry);
   RegisterCoreTypes(registry);
   RegisterPhysicsTypes(registry);

@@ -47,6 +47,7 @@ void ParticleSettings::Describe(Fields& fields) {
   fields("stretch", stretch);
   fields("sizeOverLife", sizeOverLife);
   fields("colorOverLife", colorOverLife);
+  fields("depthBias", depthBias);
 }
 
 }  // namespace engine

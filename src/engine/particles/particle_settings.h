@@ -75,6 +75,8 @@ struct ParticleSettings {
   float stretch = 0;  ///< Draws each along its path, longer by the way it goes in this many seconds.
   Curve sizeOverLife = Curve::Constant(1);
   Gradient colorOverLife;
+  /// Draws each this many metres nearer the camera, at the same size, so that floors and bodies do not cut into it.
+  float depthBias = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,13 @@ struct ParticleMesh {
   std::vector<std::uint32_t> indices;
 };
 
+/// Slides the quad along its lines of sight, but never more than half way.
+ParticleQuad Nearer(ParticleQuad quad, Vec3 eye, float metres) {
+  const float share = InverseLerp(0, glm::distance(eye, (quad.corners[0] + quad.corners[2]) / 2.0f), metres);
+  for (Vec3& corner : quad.corners) corner = Lerp(corner, eye, std::min(share, 0.5f));
+  return quad;
+}
+
 }  // namespace
 
 void ParticleSystem::Describe(Fields& fields) {
@@ -160,7 +167,10 @@ void ParticleSystem::Submit(DrawList& list, const Camera& camera) {
   mesh.vertices.clear();
   mesh.indices.clear();
   const Vec3 right = camera.GetNode()->Right(), up = camera.GetNode()->Up();
-  for (const Particle& particle : particles) mesh.Add(InWorld(particle).Quad(settings, right, up));
+  const float bias = camera.orthographic ? 0 : settings.depthBias;
+  for (const Particle& particle : particles) {
+    mesh.Add(Nearer(InWorld(particle).Quad(settings, right, up), camera.GetNode()->Position(), bias));
+  }
   list.Add(DynamicDraw{mesh.vertices, mesh.indices, SharedMaterial().get()});
 }
 
