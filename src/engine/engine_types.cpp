@@ -2,9 +2,9 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/assets/internal/node_loader.h"
-#include "engine/particles/particle_types.h"
 #include "engine/assets/registry.h"
 #include "engine/inject/context.h"
+#include "engine/particles/particle_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/platform/platform_types.h"
 #include "engine/render/render_types.h"
@@ -23,9 +23,9 @@ void RegisterCoreTypes(Registry& registry) {
 }  // namespace
 
 void RegisterEngineTypes(Registry& registry) {
-  RegisterParticleTypes(registry);
   RegisterAnimationTypes(registry);
   RegisterCoreTypes(registry);
+  RegisterParticleTypes(registry);
   RegisterPhysicsTypes(registry);
   RegisterPlatformTypes(registry);
   RegisterRenderTypes(registry);

@@ -7,6 +7,6 @@
 
 namespace engine {
 
-void RegisterParticleTypes(Registry& registry) { registry.Add<ParticleSystem, Trail>(); }
+void RegisterParticleTypes(Registry& registry) { registry.Add<ParticleSystem, CanvasParticles, Trail>(); }
 
 }  // namespace engine

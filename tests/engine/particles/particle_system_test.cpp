@@ -24,8 +24,9 @@ class ParticleTest : public testing_support::EngineTest {
 };
 
 TEST_F(ParticleTest, APassEmitsItsBurstAndItsRateAndPlaysUntilTheLastParticleBelowItDies) {
-  ParticleSystem* system = Playing(R"("burst": 3, "rate": 10, "duration": 0.45, "delay": 0.25)",
-                                   R"(, "children": [{"components": {"ParticleSystem": {"burst": 1, "lifetime": 3}}}])");
+  ParticleSystem* system =
+      Playing(R"("burst": 3, "rate": 10, "duration": 0.45, "delay": 0.25)",
+              R"(, "children": [{"components": {"ParticleSystem": {"burst": 1, "lifetime": 3}}}])");
   const RandomGenerator before = Random();
   Tenths(2);
   EXPECT_TRUE(system->Particles().empty());
@@ -67,8 +68,9 @@ TEST_F(ParticleTest, SwitchingOffEndsAnEffectAndOnePlayedWhileOffStartsWhenSwitc
 
 TEST_F(ParticleTest, ParticlesLeaveInTheNodesFrameAndOnlyLocalOnesFollowIt) {
   for (const auto& [space, height] : {std::pair("World", 0), std::pair("Local", 5)}) {
-    ParticleSystem* system = Playing(fmt::format(R"("burst": 1, "speed": 3, "direction": [0, 0, 1], "space": "{}")", space),
-                                     R"(, "rotation": [0, 90, 0], "scale": 2)");
+    ParticleSystem* system =
+        Playing(fmt::format(R"("burst": 1, "speed": 3, "direction": [0, 0, 1], "space": "{}")", space),
+                R"(, "rotation": [0, 90, 0], "scale": 2)");
     Tenths(1);
     system->GetNode()->SetPosition({0, 5, 0});
     Tenths(5);
@@ -123,7 +125,8 @@ TEST_F(ParticleDrawingTest, EffectsFaceTheCameraAndShareOneDrawCall) {
   Spawn(R"({"position": [5, 0, 0], "rotation": [0, -90, 0], "components": {"Camera": {"clear": "Color"}}})");
   for (const auto& [height, color] : {std::pair(1.4f, "#FF0000"), std::pair(-1.4f, "#00FF00")}) {
     Spawn(fmt::format(R"({{"template": "effects/parts/particles", "position": [0, {}, 0], "components": {{
-      "ParticleSystem": {{"autoplay": true, "burst": 1, "size": 2, "frames": [1], "colors": ["{}"]}}}}}})", height, color));
+      "ParticleSystem": {{"autoplay": true, "burst": 1, "size": 2, "frames": [1], "colors": ["{}"]}}}}}})",
+                      height, color));
   }
   Step();
   const Bitmap picture = Shot();
