@@ -3,7 +3,7 @@
 #pragma cull none
 #pragma depth test
 #pragma queue 3000
-#pragma keywords MASKED
+#pragma keywords PICTURES LETTERS MASKED
 #include "include/camera"
 
 VARYING vec4 vColor;
@@ -32,8 +32,8 @@ uniform sampler2D _MaskTex;
 // How far apart, in texture coordinates, the distance values 0 and 1 lie.
 uniform float _GlyphRange;
 
-// Blending two mip levels softens a picture; leaning to the larger one keeps outlines sharp.
-const float kSharpen = -0.6;
+// Leaning to the larger mip level keeps outlines sharp.
+const float kSharpen = -0.4;
 
 float LetterCover() {
   float uvPerPixel = 0.5 * (length(dFdx(vUv)) + length(dFdy(vUv)));
@@ -45,13 +45,16 @@ float LetterCover() {
 
 void main() {
   outColor = vColor;
-  if (vPaint.x > 2.5) {
-    outColor *= LetterCover();
-  } else if (vPaint.x > 0.5) {
+#ifdef LETTERS
+  if (vPaint.x > 2.5) outColor *= LetterCover();
+#endif
+#ifdef PICTURES
+  if (vPaint.x > 0.5 && vPaint.x < 2.5) {
     vec4 texel = texture(_MainTex, vUv, kSharpen);
     if (vPaint.x > 1.5) texel.rgb *= texel.a;
     outColor *= texel;
   }
+#endif
 #ifdef MASKED
   outColor *= abs(vMask.z - texture(_MaskTex, vMask.xy).a);
 #endif

@@ -1,4 +1,7 @@
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_test.h"
 #include "support/graphics_test.h"
@@ -91,10 +94,39 @@ TEST_F(UiDrawingTest, APressedButtonIsDrawnLower) {
   EXPECT_THAT(Shot().GetPixel(32, 1), LooksLike(kWhite));
 }
 
-TEST_F(UiDrawingTest, AWholeDialogIsOneDrawCall) {
+TEST_F(UiDrawingTest, ACamerasCanvasLetsModelsComeBetweenAndAWorldCanvasHidesBehindThem) {
+  for (const std::string mode : {"Camera", "World"}) {
+    Node* scene = Spawn(R"({"children": [
+        {"name": "Eye", "position": [0, 0, -50], "components": {"Camera": {"orthographic": true, "orthographicSize": 8}}},
+        {"position": [4, 4, -10], "scale": 8, "components": {"MeshRenderer": {"mesh": "box",
+          "material": {"shader": "unlit", "properties": {"_Color": "#0000FF"}}}}},
+        {"components": {"Canvas": {"camera": "Eye", "mode": ")" +
+                        mode + R"("}, "RectTransform": {"size": 16}},
+         "children": [{"components": {"Image": {"fillAmount": 0.75, "fillMethod": "Radial"}}}]}]})");
+    Step();
+    EXPECT_EQ(LitQuarters(Shot()), "0110") << mode;
+    scene->DestroyImmediate();
+  }
+}
+
+TEST_F(UiDrawingTest, RawImagesAndOwnMaterialsShowTheirOwnTexture) {
+  Bitmap halves(2, 1, kClear);
+  halves.SetPixel(0, 0, kWhite);
+  const auto texture = std::make_shared<Texture>(halves);
+  Draw(R"({"components": {"RawImage": {}}})");
+  canvas->GetInChildren<RawImage>()->texture = texture;
+  EXPECT_EQ(LitQuarters(Shot()), "0011");
+
+  Draw(R"({"components": {"Image": {}}})");
+  canvas->GetInChildren<Image>()->sprite = std::make_shared<Sprite>(texture);
+  canvas->GetInChildren<Image>()->OwnMaterial().SetTextureOffset(kMainTexture, {2.5f, 0});
+  EXPECT_EQ(LitQuarters(Shot()), "1100");
+}
+
+TEST_F(UiDrawingTest, AllButTheLargestGraphicsShareOneDrawCall) {
   Draw(R"({"template": "ui/kit/dimmer"}, {"template": "ui/kit/dialog"}, {"template": "ui/kit/counter"},
           {"components": {"RectMask": {}}, "children": [{"template": "ui/kit/button_video"}, {"template": "ui/kit/bar"}]})");
-  EXPECT_EQ(Global<Graphics>().Stats().drawCalls, 1);
+  EXPECT_EQ(Global<Graphics>().Stats().drawCalls, 3);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 namespace engine::internal {
 namespace {
 
+/// In square canvas units.
+constexpr float kLargeArea = 500 * 500;
+
 /// How the canvas shader colours a triangle; it has the same numbers.
 enum class Paint { Plain, Premultiplied, Straight, Glyph };
 
@@ -33,14 +36,16 @@ Vec2 MaskPatch::UvAt(Vec2 point) const {
 
 CanvasBatch::CanvasBatch() : shader(Assets::Load<Shader>("canvas")) {}
 
-const Material& CanvasBatch::MaterialFor(const std::shared_ptr<Texture>& maskTexture) {
-  std::shared_ptr<Material>& material = materials[maskTexture];
+const Material& CanvasBatch::MaterialFor(const Variant& variant) {
+  std::shared_ptr<Material>& material = materials[variant];
   if (material) return *material;
   material = std::make_shared<Material>(shader);
   material->SetTexture("_GlyphTex", Global<GlyphAtlas>().page.texture);
   material->SetFloat("_GlyphRange", 2 * GlyphAtlas::kReach * GlyphAtlas::kTexelsPerEm / AtlasPage::kSize);
-  material->SetTexture("_MaskTex", maskTexture);
-  material->SetKeyword("MASKED", maskTexture != nullptr);
+  material->SetTexture("_MaskTex", variant.mask);
+  material->SetKeyword("PICTURES", variant.pictures);
+  material->SetKeyword("LETTERS", variant.letters);
+  material->SetKeyword("MASKED", variant.mask != nullptr);
   return *material;
 }
 
@@ -66,8 +71,10 @@ void CanvasBatch::Add(DrawList& list, const Graphic& graphic, const UiMesh& mesh
   }
   const Texture* texture = source.texture ? source.texture : place.texture.get();
   if (own) return list.Add(DynamicDraw{vertices, mesh.indices, own, own->MainTexture() ? nullptr : texture});
-  list.Add(
-      DynamicDraw{vertices, mesh.indices, &MaterialFor(maskPlace.texture), texture ? texture : &atlas.FirstPage()});
+  const Vec2 size = graphic.GetRect().size;
+  const bool large = !source.glyphs && size.x * size.y > kLargeArea;
+  const Material& material = MaterialFor({.pictures = !large || texture, .letters = !large, .mask = maskPlace.texture});
+  list.Add(DynamicDraw{vertices, mesh.indices, &material, texture ? texture : &atlas.FirstPage()});
 }
 
 }  // namespace engine::internal

@@ -25,6 +25,7 @@ struct MaskPatch {
 };
 
 /// Turns meshes into draws for the canvas shader, chosen so that sprites, plain colour and text join one draw call.
+/// Only large graphics get a call of their own, with a cheaper shader: a software renderer pays for every branch.
 class CanvasBatch {
  public:
   CanvasBatch();
@@ -33,11 +34,20 @@ class CanvasBatch {
   void Add(DrawList& list, const Graphic& graphic, const UiMesh& mesh, const Mat4& toWorld, const MaskPatch* mask);
 
  private:
-  const Material& MaterialFor(const std::shared_ptr<Texture>& maskTexture);
+  /// What a material can paint, beside plain colour.
+  struct Variant {
+    auto operator<=>(const Variant&) const = default;
+
+    bool pictures = true;
+    bool letters = true;
+    std::shared_ptr<Texture> mask;
+  };
+
+  const Material& MaterialFor(const Variant& variant);
 
   std::shared_ptr<Shader> shader;
   SpriteAtlas atlas;
-  std::map<std::shared_ptr<Texture>, std::shared_ptr<Material>> materials;
+  std::map<Variant, std::shared_ptr<Material>> materials;
   std::vector<DynamicVertex> vertices;
 };
 
