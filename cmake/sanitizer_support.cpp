@@ -4,3 +4,6 @@
 extern "C" int dlclose(void*) { return 0; }
 
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+// The window system starts D-Bus, which loses a block of its own on the way out.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }

@@ -2,9 +2,11 @@
 #include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
+#include "engine/platform/debug_overlay.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/outputs.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/event_system.h"
 #include "play/play_test.h"
 #include "playtest/command_line.h"
 
@@ -112,6 +114,33 @@ TEST_F(SessionTest, OutputsAndStatsCoverTheTimeSinceTheLastCall) {
   Step(3);
   EXPECT_EQ(Do("stats")["frames"], 3);
   EXPECT_EQ(Do("stats")["frames"], 0);
+}
+
+TEST_F(SessionTest, ButtonsAreFoundAndPressedByTouch) {
+  WriteContent("scenes/Probe.json", R"({"children": [{"name": "Canvas", "components": {"Canvas": {}}, "children": [
+    {"name": "okButton",
+     "components": {"RectTransform": {"position": [0, 300], "size": 100}, "Button": {}, "Text": {"text": "OK"}}}]}]})");
+  Launch();
+  int clicks = 0;
+  engine::EventSystem::ButtonClicked().Add(&Global<engine::Input>(), [&] { ++clicks; });
+  Press("okButton");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_THAT(Texts(), ElementsAre("OK"));
+  EXPECT_TRUE(session->Execute("press cancelButton").contains("error"));
+  EXPECT_EQ(Do("until cancelButton 1")["reached"], false);
+}
+
+TEST_F(SessionTest, TheDebugOverlayIsDrawnOverTheGameAndKeepsItsTouches) {
+  if (!CLAWBIT_DEV) GTEST_SKIP();
+  options.drawing = engine::Drawing::OnRequest;
+  Launch();
+  Global<engine::DebugOverlay>().Initialize();
+  const engine::Bitmap game = Screenshot();
+  Run({"outputs", "overlay", "step 2", "tap 100 500"});
+  EXPECT_TRUE(Screenshot().bytes != game.bytes);
+  EXPECT_THAT(TakeOutputNames("log"), ElementsAre());
+  Run({"overlay", "step 3"});
+  EXPECT_TRUE(Screenshot().bytes == game.bytes);
 }
 
 std::variant<Options, int> Parse(std::vector<const char*> words) {

@@ -21,6 +21,7 @@ void AddStats(Session& session);
 inline void AddFeatures(Session& session) {
   AddPlayCommands(session);
   AddWorldLook(session);
+  AddInterfaceLook(session);
   AddOutputCommands(session);
   AddStats(session);
 }

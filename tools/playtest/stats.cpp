@@ -23,7 +23,7 @@ Json Summarize(std::vector<double> milliseconds) {
 class CostMeter {
  public:
   void Add(const engine::FrameCost& cost) {
-    const double solverBefore = std::exchange(solverSeconds, 0.0);
+    const double solverBefore = std::exchange(solverSeconds, engine::Physics::SecondsInSolver());
     period.simulation.push_back(cost.simulation);
     period.physics.push_back((solverSeconds - solverBefore) * 1000);
     period.drawing.push_back(cost.drawing);

@@ -36,7 +36,7 @@ class DebugOverlayTest : public testing_support::EngineTest {
 
   /// Taps that line from the top, and says whether the overlay took the touch.
   bool Tap(float x, int line) {
-    const Vec2 position(x, 960 - 22 - 31 * line);
+    const Vec2 position(x + 0.5f, 960 - 22 - 31 * line);
     const bool taken = Overlay().TakeTouch({0, TouchPhase::Began, position});
     EXPECT_EQ(Overlay().TakeTouch({0, TouchPhase::Ended, position}), taken);
     Step(5);

@@ -53,7 +53,7 @@ Vec2 FlipY(Vec2 pixel) { return {pixel.x, static_cast<float>(Global<Screen>().si
 
 }  // namespace
 
-DebugWindow::DebugWindow(DebugOverlay& overlay) : overlay(overlay), material(Assets::Load<Material>("materials/ui")) {
+DebugWindow::DebugWindow(DebugOverlay& overlay) : overlay(overlay), material(Assets::Load<Material>("ui")) {
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
@@ -82,7 +82,7 @@ void DebugWindow::Update() {
 }
 
 bool DebugWindow::TakeTouch(const Touch& touch) {
-  const Vec2 point = FlipY(touch.position) / scale;
+  const Vec2 point = glm::floor(FlipY(touch.position) / scale);  // As ImGui would round it.
   const bool inside = std::ranges::any_of(areas, [&](const Rect& area) { return area.Contains(point); });
   if (touch.phase == TouchPhase::Began && (!finger || finger == touch.fingerId)) {
     finger = inside ? std::optional(touch.fingerId) : std::nullopt;
