@@ -32,6 +32,11 @@ void AbstractCommand::OnCompleted(bool result) {
   Completed.Raise(*this, result);
 }
 
+void AbstractCommand::CompleteWith(AbstractCommand& other) {
+  other.Then(Completion());
+  other.Execute();
+}
+
 void AbstractCommand::KeepAlive() {
   if (engine::Engine::IsRunning())
     engine::Global<RunningCommands>().byInstanceId[InstanceId()] = weak_from_this().lock();

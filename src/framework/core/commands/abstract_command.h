@@ -36,6 +36,8 @@ class AbstractCommand : public engine::Object, public ICommand, public std::enab
   void OnCompleted(bool result);
   /// `OnCompleted` as a callback, for a command that ends with the result of another step.
   engine::Callback<bool> Completion() { return {this, &AbstractCommand::OnCompleted}; }
+  /// Executes another command, and completes with its result.
+  void CompleteWith(AbstractCommand& other);
 
   /// `Execute` and `OnCompleted` call these. A command needs them itself only if it works on after completing, or
   /// gives up without completing.

@@ -68,6 +68,7 @@ class AudioManager final : public engine::Component, public IAudioManager {
   void OnWake() override;
   void OnFrame() override;
   void OnPlaySoundSignal(const PlaySoundSignal& signal);
+  void SetSwitch(std::string_view key, bool on);
   void ApplySwitches();
 
   engine::Ref<engine::SignalBus> m_signalBus;

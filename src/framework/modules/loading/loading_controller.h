@@ -56,10 +56,9 @@ class LoadingController final : public engine::Component {
   void OnWake() override;
   void OnStart() override;
 
-  engine::Task LoadResources();
+  engine::Task Load();
   engine::Task LoadModules();
-  engine::Task UnloadBootScene();
-  void Activate(engine::Scene* scene);
+  void EndSceneChange(engine::Scene* loaded);
 
   engine::Ref<engine::Camera> m_camera;
   engine::Ref<SplashScreenController> m_splashScreenController;

@@ -25,7 +25,12 @@ class HideModuleOperation final : public ModuleOperation {
                     bool showInstance = false);
 
  private:
+  /// The groups of its subscriptions.
+  static constexpr int kOverlay = 0, kPanel = 1;
+
   void Start() override;
+  void DropChain();
+  void HideUnderCover();
   void HideWhenLoaded(ShowPanelCommand& show);
   void HideStep(const ActionCommand::Done& done);
   void HideModule();
@@ -33,7 +38,7 @@ class HideModuleOperation final : public ModuleOperation {
   engine::Ref<Module> m_hideModule;
   engine::Ref<ShowModuleOperation::Factory> m_showModuleOperationFactory;
   std::shared_ptr<ShowModuleOperation> chainedShow;
-  engine::Subscription loadingVisualShown;
+  SubscribersContainer subscribers;
   bool waitsForPanelLoad = false;
 };
 
