@@ -29,8 +29,9 @@ void MakeGlobals() {
 
 void Run(Phase phase) { Engine::On(phase).Raise(); }
 
-void RunHooks(const std::vector<std::function<void()>>& hooks) {
-  for (const auto& hook : hooks) Guarded(hook);
+/// Stops at the first hook that throws.
+bool RunHooks(const std::vector<std::function<void()>>& hooks) {
+  return std::ranges::all_of(hooks, [](const auto& hook) { return Guarded(hook); });
 }
 
 }  // namespace
@@ -60,11 +61,9 @@ Engine::~Engine() {
 }
 
 bool Engine::Boot(const std::string& scene) {
-  RunHooks(Global<Registry>().beforeFirstScene);
-  if (!Guarded(ProjectContext::Instance)) return false;
+  if (!RunHooks(Global<Registry>().beforeFirstScene) || !Guarded(ProjectContext::Instance)) return false;
   if (!Scenes::Load(scene.empty() ? Global<Project>().firstScene : scene, LoadSceneMode::Single)) return false;
-  RunHooks(Global<Registry>().afterFirstScene);
-  return true;
+  return RunHooks(Global<Registry>().afterFirstScene);
 }
 
 void Engine::RunFrame(float seconds, UtcTime wallTime) {

@@ -17,6 +17,8 @@ void AddInterfaceLook(Session& session);
 void AddOutputCommands(Session& session);
 /// stats.
 void AddStats(Session& session);
+/// --remote and --geo.
+void AddConfigOverrides(Session& session);
 
 inline void AddFeatures(Session& session) {
   AddPlayCommands(session);
@@ -24,6 +26,7 @@ inline void AddFeatures(Session& session) {
   AddInterfaceLook(session);
   AddOutputCommands(session);
   AddStats(session);
+  AddConfigOverrides(session);
 }
 
 }  // namespace playtest

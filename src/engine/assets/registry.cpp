@@ -4,11 +4,10 @@
 
 namespace engine {
 
-void Registry::AddClass(const std::type_info& type, Factory make) {
+void Registry::AddClass(const std::type_info& type, Factory make, std::string name) {
   if (!byType.emplace(type, make).second) return;
-  if (!byName.emplace(ClassName(type), make).second) {
-    throw std::logic_error("Two classes are registered as " + ClassName(type));
-  }
+  if (name.empty()) name = ClassName(type);
+  if (!byName.emplace(name, make).second) throw std::logic_error("Two classes are registered as " + name);
 }
 
 std::unique_ptr<Object> Registry::Create(std::string_view className) const {

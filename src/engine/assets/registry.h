@@ -56,6 +56,11 @@ class Registry {
   void Add() {
     (AddClass(typeid(Classes), Make<Classes>), ...);
   }
+  /// The same under another name, for a class whose own is taken by one in another namespace.
+  template <class T>
+  void AddAs(std::string name) {
+    AddClass(typeid(T), Make<T>, std::move(name));
+  }
 
   /// Lets a member of a stored record that is declared as `Declared` hold an `Actual`, written with this "$type".
   template <class Declared, class Actual>
@@ -94,7 +99,7 @@ class Registry {
   static std::unique_ptr<Object> Make() {
     return std::make_unique<T>();
   }
-  void AddClass(const std::type_info& type, Factory make);
+  void AddClass(const std::type_info& type, Factory make, std::string name = {});
 
   std::map<std::string, Factory, std::less<>> byName;
   std::map<std::type_index, Factory> byType;

@@ -6,7 +6,7 @@
 #include "framework/core/commands/abstract_command.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 }  // namespace engine
 

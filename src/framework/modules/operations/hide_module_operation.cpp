@@ -1,8 +1,8 @@
 #include "framework/modules/operations/hide_module_operation.h"
 
 #include "framework/modules/registry/modules_loader.h"
-#include "framework/ui/panel_commands.h"
-#include "framework/ui/ui_loading_awaiter.h"
+#include "framework/ui/commands/show_panel_command.h"
+#include "framework/ui/loading/ui_loading_awaiter.h"
 #include "framework/ui/ui_manager.h"
 
 namespace framework {

@@ -3,7 +3,7 @@
 #include "framework/core/util/behaviour_extension.h"
 #include "framework/modules/registry/modules_container.h"
 #include "framework/modules/registry/modules_loader.h"
-#include "framework/ui/ui_loading_awaiter.h"
+#include "framework/ui/loading/ui_loading_awaiter.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_panels.h"
 

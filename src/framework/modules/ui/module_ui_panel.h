@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/modules/base/module.h"
-#include "framework/ui/ui_panel.h"
+#include "framework/ui/panels/ui_panel.h"
 
 // The start panel of a module, and the data through which it reaches that module. A module that unloads on hide is gone
 // while its panel is still animating out: `GetModule` then throws, and `Args` is null.
@@ -33,14 +33,14 @@ struct ModuleWithArgsUiPanelData : ModuleUiPanelData<TModule> {
 template <class TModule, class TUiPanelData = ModuleUiPanelData<TModule>>
 class ModuleUiPanel : public UiPanel<TUiPanelData> {
  public:
-  TModule& GetModule() const { return *this->Data()->Module; }
+  TModule& GetModule() const { return *this->Data->Module; }
 };
 
 template <class TModule, class TModuleArgs = typename TModule::ArgsType,
           class TUiPanelData = ModuleWithArgsUiPanelData<TModule, TModuleArgs>>
 class UiPanelWithArgs : public ModuleUiPanel<TModule, TUiPanelData> {
  public:
-  std::shared_ptr<TModuleArgs> Args() const { return this->Data() ? this->Data()->Args() : nullptr; }
+  std::shared_ptr<TModuleArgs> Args() const { return this->Data ? this->Data->Args() : nullptr; }
 };
 
 }  // namespace framework
