@@ -1,9 +1,9 @@
 #include "framework/framework_types.h"
 
-#include "engine/assets/registry.h"
+#include "framework/modules/module_types.h"
 
 namespace framework {
 
-void RegisterFrameworkTypes(engine::Registry&) {}
+void RegisterFrameworkTypes(engine::Registry& registry) { RegisterModuleTypes(registry); }
 
 }  // namespace framework

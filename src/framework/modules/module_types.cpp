@@ -24,8 +24,8 @@ namespace {
 
 template <class Currency>
 void AddStoredCurrency(engine::Registry& registry) {
-  registry.AddStored<IItem, Currency>(fmt::format("Modules.Core.Modules.Scripts.Model.Item.Currency.{}, Ondrel.Core.Modules",
-                                                  engine::ClassName(typeid(Currency))));
+  registry.AddStored<IItem, Currency>(fmt::format(
+      "Modules.Core.Modules.Scripts.Model.Item.Currency.{}, Ondrel.Core.Modules", engine::ClassName(typeid(Currency))));
 }
 
 }  // namespace

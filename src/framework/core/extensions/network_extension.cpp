@@ -10,9 +10,8 @@ void CheckInternetConnection(const engine::Callback<bool>& callback) {
   const auto config = engine::Assets::Find<NetworkConfig>("NetworkConfig");
   if (!config || config->probeUrl.empty()) return callback(false);
   engine::Http& http = engine::Global<engine::Http>();
-  http.Get(config->probeUrl, {.seconds = kRequestSeconds}).Then(&http, [callback](const engine::HttpResponse& response) {
-    callback(response.Succeeded());
-  });
+  http.Get(config->probeUrl, {.seconds = kRequestSeconds})
+      .Then(&http, [callback](const engine::HttpResponse& response) { callback(response.Succeeded()); });
 }
 
 }  // namespace framework::NetworkExtension

@@ -15,7 +15,8 @@ void Module::InjectFields(engine::Container& container) {
   BaseModule::InjectFields(container);
   Context = GetNode()->GetInParents<engine::Context>();
   if (Context) return;
-  for (engine::SceneContext* sceneContext : GetNode()->GetScene()->GetAll<engine::SceneContext>()) Context = sceneContext;
+  for (engine::SceneContext* sceneContext : GetNode()->GetScene()->GetAll<engine::SceneContext>())
+    Context = sceneContext;
 }
 
 void Module::OnLoadAssets() {

@@ -11,7 +11,8 @@ namespace framework {
 class ConfigsInstaller final : public engine::AssetInstaller {
  public:
   /// Binds each config under its class and its interfaces, and has it injected.
-  static void InstallBindings(engine::Container& container, const std::vector<std::shared_ptr<engine::Config>>& configs);
+  static void InstallBindings(engine::Container& container,
+                              const std::vector<std::shared_ptr<engine::Config>>& configs);
 
   void Describe(engine::Fields& fields) override { fields("m_configs", m_configs); }
   void InstallBindings(engine::Container& container) override { InstallBindings(container, m_configs); }

@@ -17,7 +17,9 @@ class Loading : public engine::Component {
 
   void Describe(engine::Fields& fields) override;
   /// Null at start-up for something that does not load then.
-  std::shared_ptr<AbstractCommand> GetLoader(bool onStart) { return onStart && !_loadOnStart ? nullptr : GetRunnable(); }
+  std::shared_ptr<AbstractCommand> GetLoader(bool onStart) {
+    return onStart && !_loadOnStart ? nullptr : GetRunnable();
+  }
 
  protected:
   virtual std::shared_ptr<AbstractCommand> GetRunnable() = 0;

@@ -14,9 +14,10 @@ bool GeoData::InEu() const { return Country && std::ranges::count(EUROPEAN_CONTR
 
 std::string GeoData::ToString() const {
   const auto flag = [](bool value) { return value ? "True" : "False"; };
-  return fmt::format("[PrivacyPoliceGeoData IsInited={} InEu={} InCn={} Country={} InCalifornia={} DialogType={} MinAge={}]",
-                     flag(IsInited), flag(InEu()), flag(InCn()), Country.value_or(""), flag(InCalifornia()),
-                     DialogType.value_or(""), MinAge.value_or(""));
+  return fmt::format(
+      "[PrivacyPoliceGeoData IsInited={} InEu={} InCn={} Country={} InCalifornia={} DialogType={} MinAge={}]",
+      flag(IsInited), flag(InEu()), flag(InCn()), Country.value_or(""), flag(InCalifornia()), DialogType.value_or(""),
+      MinAge.value_or(""));
 }
 
 }  // namespace framework

@@ -15,7 +15,9 @@ class IpApiWaiter final : public engine::Object, public IWaiter, public IOrder {
  public:
   void Inject(engine::Container& container) override;
   int Order() const override { return -3000; }
-  std::shared_ptr<AbstractCommand> GetWaiter() override { return m_commandFactory->Create({this, &IpApiWaiter::LookUp}); }
+  std::shared_ptr<AbstractCommand> GetWaiter() override {
+    return m_commandFactory->Create({this, &IpApiWaiter::LookUp});
+  }
 
  private:
   void LookUp(const ActionCommand::Done& done);

@@ -22,7 +22,8 @@ class ModulesLoader final : public engine::Object {
   std::shared_ptr<AbstractCommand> GetModulesLoader(bool onStart);
   /// `callback` gets the config at the end of the frame after the load has ended, whatever its result. Throws if there
   /// is no such config.
-  std::shared_ptr<AbstractCommand> GetModuleLoader(std::string_view moduleName, engine::Callback<ConfigPtr> callback = {});
+  std::shared_ptr<AbstractCommand> GetModuleLoader(std::string_view moduleName,
+                                                   engine::Callback<ConfigPtr> callback = {});
 
   /// Null when there is none; throws when there are several.
   ConfigPtr GetLoadModuleConfig(std::string_view moduleName) const;

@@ -23,7 +23,8 @@ std::vector<const RewardResourcesData*> RewardsResourcesManager::Entries() const
   return entries;
 }
 
-void RewardsResourcesManager::AddRewardsResources(const std::string& path, std::shared_ptr<RewardsResources> catalogue) {
+void RewardsResourcesManager::AddRewardsResources(const std::string& path,
+                                                  std::shared_ptr<RewardsResources> catalogue) {
   if (std::ranges::count(m_rewardsResourcesPathes, path) > 0) return;
   m_rewardsResourcesPathes.push_back(path);
   m_rewardsResourcesConfigs.push_back(std::move(catalogue));
