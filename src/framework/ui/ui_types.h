@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace framework {
+
+void RegisterUiTypes(engine::Registry& registry);
+
+}  // namespace framework
