@@ -27,6 +27,7 @@ class CostMeter {
     period.simulation.push_back(cost.simulation);
     period.physics.push_back((solverSeconds - solverBefore) * 1000);
     period.drawing.push_back(cost.drawing);
+    if (cost.drawing == 0) return;
     const auto drawn = engine::Global<engine::Graphics>().Stats();
     period.maxDrawCalls = std::max(period.maxDrawCalls, drawn.drawCalls);
     period.maxTriangles = std::max(period.maxTriangles, drawn.triangles);
