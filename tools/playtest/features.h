@@ -11,6 +11,8 @@ class Session;
 void AddPlayCommands(Session& session);
 /// look, with frame, timeScale, nodes and hash.
 void AddWorldLook(Session& session);
+/// The state and the panels of `look`.
+void AddFlowLook(Session& session);
 /// press, and the buttons and texts of `look`.
 void AddInterfaceLook(Session& session);
 /// outputs, shot.
@@ -23,6 +25,7 @@ void AddConfigOverrides(Session& session);
 inline void AddFeatures(Session& session) {
   AddPlayCommands(session);
   AddWorldLook(session);
+  AddFlowLook(session);
   AddInterfaceLook(session);
   AddOutputCommands(session);
   AddStats(session);
