@@ -1,5 +1,7 @@
 #include "app/app_types.h"
 
+#include "app/sandbox/sandbox_panel.h"
+#include "app/sandbox/sandbox_runner.h"
 #include "art/art_types.h"
 #include "engine/assets/registry.h"
 #include "event/event_types.h"
@@ -17,6 +19,7 @@ void RegisterAppTypes(engine::Registry& registry) {
   gameplay::RegisterGameplayTypes(registry);
   flow::RegisterFlowTypes(registry);
   event::RegisterEventTypes(registry);
+  registry.Add<SandboxPanel, SandboxRunner>();
 }
 
 }  // namespace app
