@@ -1,6 +1,7 @@
 #include "engine/physics/active_ragdoll.h"
 
 #include "engine/core/global.h"
+#include "engine/core/random.h"
 #include "engine/physics/character_mover.h"
 #include "engine/physics/internal/body.h"
 #include "engine/physics/internal/simulation.h"
@@ -16,16 +17,20 @@ constexpr float kMaxKeptSpeed = 2.5f;
 /// A push topples the figure by this many radians a second for each metre a second, up to a limit.
 constexpr float kTopple = 1;
 constexpr float kMaxTopple = 5;
-/// How many metres a second the pushed limb may get ahead of the rest, which then trails after it.
-constexpr float kMaxLead = 3;
+/// It also kicks a limb of average mass by this share of its speed, up to a limit.
+constexpr float kFlail = 0.5f;
+constexpr float kMaxFlail = 2.5f;
 /// How far below the root bone the ground is looked for, at scale 1.
 constexpr float kGroundReach = 3;
 /// A living body gets up once its root is this low and slow, or else after this long over the ground.
 constexpr float kLandedHeight = 0.55f;
 constexpr float kLandedSpeed = 1.5f;
 constexpr float kMaxLandingSeconds = 1.5f;
-/// Shares of the time that getting up takes: until the crouch, and for taking hold of the ground and letting it go.
-constexpr float kCrouchAt = 0.6f;
+/// Getting up, in shares of its time: the body curls up, rolls onto its feet into a crouch, and stretches.
+constexpr float kRollFrom = 0.15f;
+constexpr float kCurledAt = 0.42f;
+constexpr float kCrouchAt = 0.68f;
+/// The share over which it takes hold of the ground, and lets it go.
 constexpr float kGripFade = 0.12f;
 /// A carrier that is off by less has not moved.
 constexpr float kLeastMove = 1e-3f;
@@ -136,20 +141,32 @@ Bounds ActiveRagdoll::LimbBounds() const {
 }
 
 // Left to the joints, one limb flung with the momentum of the whole would tear them open. So every limb gets its
-// share at once, and the lead and the toppling are arranged to add none.
-void ActiveRagdoll::Push(Rigidbody& pushed, Vec3 velocityChange) {
+// share at once; the toppling and the flailing on top of that add no momentum.
+void ActiveRagdoll::Push(Vec3 velocityChange) {
   ForgetLostBones();
   const float total = TotalMass();
   Vec3 center;
   for (const Ref<Rigidbody>& limb : limbs) center += limb->WorldCenterOfMass() * (limb->Mass() / total);
   const Vec3 topple = ClampLength(glm::cross(kUp, velocityChange) * kTopple, kMaxTopple);
-  const Vec3 lead = ClampLength(velocityChange, kMaxLead);
-
   for (const Ref<Rigidbody>& limb : limbs) {
-    const Vec3 own = lead * ((limb == &pushed ? 1 : 0) - pushed.Mass() / total);
-    limb->SetVelocity(limb->Velocity() + velocityChange + own + glm::cross(topple, limb->WorldCenterOfMass() - center));
+    limb->SetVelocity(limb->Velocity() + velocityChange + glm::cross(topple, limb->WorldCenterOfMass() - center));
     limb->SetAngularVelocity(limb->AngularVelocity() + topple * kRadToDeg);
   }
+  Flail(std::min(glm::length(velocityChange) * kFlail, kMaxFlail));
+}
+
+// Every limb gets a kick of the same size, so the light ones fly. The dice are its own and leave the game's alone.
+void ActiveRagdoll::Flail(float speed) {
+  RandomGenerator dice(InstanceId() * 7919 + Time::FrameCount());
+  const float total = TotalMass();
+  const float impulse = speed * total / static_cast<float>(limbs.size());
+  Vec3 drift;
+  for (const Ref<Rigidbody>& limb : limbs) {
+    const Vec3 kick = dice.OnUnitSphere();
+    limb->SetVelocity(limb->Velocity() + kick * (impulse / limb->Mass()));
+    drift += kick * (impulse / total);
+  }
+  for (const Ref<Rigidbody>& limb : limbs) limb->SetVelocity(limb->Velocity() - drift);
 }
 
 // The animator may leave some bones alone, and those must not keep the last frame's blend as their goal.
@@ -224,8 +241,8 @@ void ActiveRagdoll::Rise() {
   const float t = Clamp01(secondsInState / riseSeconds);
   for (const Bone& bone : bones) {
     const Quat crouched = bone.crouched.value_or(Slerp(bone.fallen, bone.animated, 0.5f));
-    bone.node->SetLocalRotation(t < kCrouchAt ? Slerp(bone.fallen, crouched, glm::smoothstep(0.0f, kCrouchAt, t))
-                                              : Slerp(crouched, bone.animated, glm::smoothstep(kCrouchAt, 1.0f, t)));
+    const float curled = bone.node == rootBone ? glm::smoothstep(kRollFrom, kCrouchAt, t) : glm::smoothstep(0.0f, kCurledAt, t);
+    bone.node->SetLocalRotation(Slerp(Slerp(bone.fallen, crouched, curled), bone.animated, glm::smoothstep(kCrouchAt, 1.0f, t)));
   }
   rootBone->SetLocalPosition(Lerp(fallenRootPosition, animatedRootPosition, glm::smoothstep(0.0f, 1.0f, t)));
 

@@ -70,7 +70,8 @@ class ActiveRagdoll : public Component {
   void GoLimp();
   void RememberAnimatedPose();
   void LiftOutOfGround();
-  void Push(Rigidbody& pushed, Vec3 velocityChange);
+  void Push(Vec3 velocityChange);
+  void Flail(float speed);
 
   void Lie();
   void BringCarrier(std::optional<float> ground);

@@ -110,7 +110,7 @@ Vec3 Rigidbody::VelocityChange(Vec3 force, ForceMode mode) const {
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
   if (isKinematic) return;
   const Vec3 change = VelocityChange(force, mode);
-  ragdoll ? ragdoll->Push(*this, change) : SetVelocity(velocity + change);
+  ragdoll ? ragdoll->Push(change) : SetVelocity(velocity + change);
 }
 
 void Rigidbody::AddExplosionForce(float force, Vec3 position, float radius, float upwards, ForceMode mode) {
