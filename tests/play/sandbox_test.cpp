@@ -29,8 +29,11 @@ TEST_F(SandboxTest, TheButtonDropsTheFiguresAndTheyGetUpAgain) {
   ASSERT_EQ(figures, 6);
 
   Press("toppleButton");
-  EXPECT_TRUE(StepUntil([&] { return CountHeadsAbove(0.45f) == 0; }, 2));
-  EXPECT_TRUE(StepUntil([&] { return CountHeadsAbove(0.55f) == figures; }, 5));
+  const std::vector<ActiveRagdoll*> ragdolls = engine::Scenes::GetAll<ActiveRagdoll>();
+  EXPECT_TRUE(std::ranges::none_of(ragdolls, &ActiveRagdoll::IsAlive));
+  EXPECT_TRUE(StepUntil([&] { return CountHeadsAbove(0.45f) <= figures / 2; }, 2)) << "some may land on others";
+  StepSeconds(4);
+  EXPECT_EQ(CountHeadsAbove(0.55f), figures);
 }
 
 TEST_F(SandboxTest, TheSameTouchesGiveTheSameHashDrawnOrNot) {

@@ -9,6 +9,7 @@ namespace app {
 void SandboxPanel::Describe(engine::Fields& fields) {
   fields("toppleButton", toppleButton);
   fields("runners", runners);
+  fields("spread", spread);
   fields("sidewaysSpeed", sidewaysSpeed);
   fields("upwardSpeed", upwardSpeed);
 }
@@ -17,7 +18,8 @@ void SandboxPanel::OnWake() { toppleButton->clicked.Add(this, &SandboxPanel::Top
 
 void SandboxPanel::Topple() {
   for (const engine::Ref<SandboxRunner>& runner : runners) {
-    const engine::Quat direction = engine::Euler(0, engine::Random().Range(0.0f, 360.0f), 0);
+    const engine::Vec3 inwards = GetNode()->Position() - runner->GetNode()->Position();
+    const engine::Quat direction = engine::Euler(0, engine::Random().Range(-spread, spread), 0) * engine::LookRotation(inwards);
     runner->Topple(direction * engine::Vec3(0, upwardSpeed, sidewaysSpeed));
   }
 }

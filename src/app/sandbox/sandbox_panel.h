@@ -12,7 +12,7 @@ namespace app {
 
 class SandboxRunner;
 
-/// The sandbox's one control: a button that throws every runner, each in a direction of its own.
+/// The sandbox's one control: a button that throws every runner roughly towards this node.
 class SandboxPanel : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
@@ -23,6 +23,8 @@ class SandboxPanel : public engine::Component {
 
   engine::Ref<engine::Button> toppleButton;
   std::vector<engine::Ref<SandboxRunner>> runners;
+  /// Degrees either way.
+  float spread = 30;
   /// In metres a second.
   float sidewaysSpeed = 3;
   float upwardSpeed = 4;

@@ -155,14 +155,13 @@ void ActiveRagdoll::Push(Vec3 velocityChange) {
   Flail(std::min(glm::length(velocityChange) * kFlail, kMaxFlail));
 }
 
-// Every limb gets a kick of the same size, so the light ones fly. The dice are its own and leave the game's alone.
+// Every limb gets a kick of the same size, so the light ones fly.
 void ActiveRagdoll::Flail(float speed) {
-  RandomGenerator dice(InstanceId() * 7919 + Time::FrameCount());
   const float total = TotalMass();
   const float impulse = speed * total / static_cast<float>(limbs.size());
   Vec3 drift;
   for (const Ref<Rigidbody>& limb : limbs) {
-    const Vec3 kick = dice.OnUnitSphere();
+    const Vec3 kick = Random().OnUnitSphere();
     limb->SetVelocity(limb->Velocity() + kick * (impulse / limb->Mass()));
     drift += kick * (impulse / total);
   }
@@ -180,6 +179,7 @@ void ActiveRagdoll::OnFrame() {
 void ActiveRagdoll::OnLateFrame() {
   if (state == State::Animated) return;
   ForgetLostBones();
+  if (limbs.empty()) return;
   secondsInState += Time::Delta();
   if (IsLimp()) return Lie();
 

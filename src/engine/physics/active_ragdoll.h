@@ -27,8 +27,8 @@ class ActiveRagdoll : public Component {
   };
 
   void Describe(Fields& fields) override;
-  /// After the joints, which must see the skeleton first.
-  int WakeOrder() const override { return kEngineOrder + 1; }
+  /// Before an animator can pose the skeleton.
+  int WakeOrder() const override { return kEngineOrder - 1; }
 
   /// Dead goes limp inside this call, ready to be pushed. Alive gets up where the body comes to lie.
   void SetAlive(bool alive);

@@ -28,7 +28,8 @@ class Joint : public Component {
   void Describe(Fields& fields) override;
   void OnContentRead() override;
   void OnFieldsChanged() override;
-  int WakeOrder() const override { return kEngineOrder; }
+  /// Before an animator can pose the skeleton.
+  int WakeOrder() const override { return kEngineOrder - 1; }
 
   Rigidbody* ConnectedBody() const { return connectedBody; }
   /// Null pins it to the world. The present pose becomes the one that angles count from.

@@ -8,7 +8,7 @@ namespace engine::internal {
 namespace {
 
 /// The most that a kinematic body passes on to what it hits, however fast its node is moved.
-constexpr float kMaxPushSpeed = 8;
+constexpr float kMaxPushSpeed = 5;
 constexpr float kMaxPushSpin = 10;
 /// Nodes move once a frame, which can be two steps; only a longer pause means that they have stopped.
 constexpr int kStepsPerFrame = 2;
