@@ -15,10 +15,11 @@ class SandboxTest : public testing_support::PlayTest {
 
   /// How many figures have their heads above that share of their own height.
   int CountHeadsAbove(float share) const {
-    return static_cast<int>(std::ranges::count_if(engine::Scenes::GetAll<ActiveRagdoll>(), [&](const ActiveRagdoll* figure) {
-      const engine::Node& head = *figure->GetNode()->Find("Head");
-      return head.Position().y > share * 1.8f * head.WorldScale().y;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(engine::Scenes::GetAll<ActiveRagdoll>(), [&](const ActiveRagdoll* figure) {
+          const engine::Node& head = *figure->GetNode()->Find("Head");
+          return head.Position().y > share * 1.8f * head.WorldScale().y;
+        }));
   }
 };
 

@@ -19,7 +19,8 @@ void SandboxPanel::OnWake() { toppleButton->clicked.Add(this, &SandboxPanel::Top
 void SandboxPanel::Topple() {
   for (const engine::Ref<SandboxRunner>& runner : runners) {
     const engine::Vec3 inwards = GetNode()->Position() - runner->GetNode()->Position();
-    const engine::Quat direction = engine::Euler(0, engine::Random().Range(-spread, spread), 0) * engine::LookRotation(inwards);
+    const engine::Quat direction =
+        engine::Euler(0, engine::Random().Range(-spread, spread), 0) * engine::LookRotation(inwards);
     runner->Topple(direction * engine::Vec3(0, upwardSpeed, sidewaysSpeed));
   }
 }

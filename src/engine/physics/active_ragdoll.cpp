@@ -241,8 +241,10 @@ void ActiveRagdoll::Rise() {
   const float t = Clamp01(secondsInState / riseSeconds);
   for (const Bone& bone : bones) {
     const Quat crouched = bone.crouched.value_or(Slerp(bone.fallen, bone.animated, 0.5f));
-    const float curled = bone.node == rootBone ? glm::smoothstep(kRollFrom, kCrouchAt, t) : glm::smoothstep(0.0f, kCurledAt, t);
-    bone.node->SetLocalRotation(Slerp(Slerp(bone.fallen, crouched, curled), bone.animated, glm::smoothstep(kCrouchAt, 1.0f, t)));
+    const float curled =
+        bone.node == rootBone ? glm::smoothstep(kRollFrom, kCrouchAt, t) : glm::smoothstep(0.0f, kCurledAt, t);
+    bone.node->SetLocalRotation(
+        Slerp(Slerp(bone.fallen, crouched, curled), bone.animated, glm::smoothstep(kCrouchAt, 1.0f, t)));
   }
   rootBone->SetLocalPosition(Lerp(fallenRootPosition, animatedRootPosition, glm::smoothstep(0.0f, 1.0f, t)));
 
