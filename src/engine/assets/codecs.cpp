@@ -150,15 +150,15 @@ std::int64_t detail::ReadEnum(const Reader& in, std::span<const std::string_view
   in.Fail(fmt::format("\"{}\" is not one of: {}", in.Text(), choices));
 }
 
-template <detail::OneOf<bool, float, double, std::string, Vec2, Vec3, Vec4, Vec2i, Quat, Rect, Color, Gradient, Curve,
-                        LayerMask>
+template <detail::OneOf<bool, float, double, std::string, Vec2, Vec3, Vec4, Vec2i, glm::ivec3, Quat, Rect, Color,
+                        Gradient, Curve, LayerMask>
               T>
 void Codec<T>::Read(const Reader& in, T& value) {
   ReadValue(in, value);
 }
 
-template <detail::OneOf<bool, float, double, std::string, Vec2, Vec3, Vec4, Vec2i, Quat, Rect, Color, Gradient, Curve,
-                        LayerMask>
+template <detail::OneOf<bool, float, double, std::string, Vec2, Vec3, Vec4, Vec2i, glm::ivec3, Quat, Rect, Color,
+                        Gradient, Curve, LayerMask>
               T>
 void Codec<T>::Write(Writer& out, const T& value) {
   WriteValue(out, value);
@@ -172,6 +172,7 @@ template struct Codec<Vec2>;
 template struct Codec<Vec3>;
 template struct Codec<Vec4>;
 template struct Codec<Vec2i>;
+template struct Codec<glm::ivec3>;
 template struct Codec<Quat>;
 template struct Codec<Rect>;
 template struct Codec<Color>;

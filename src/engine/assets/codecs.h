@@ -49,8 +49,8 @@ std::unique_ptr<T> Downcast(std::unique_ptr<Object> object) {
 
 /// Vectors are lists of numbers, or one number for all; a rotation is [x, y, z] in degrees, or a quaternion's
 /// [x, y, z, w]. The others say where they are declared how they are written.
-template <detail::OneOf<bool, float, double, std::string, Vec2, Vec3, Vec4, Vec2i, Quat, Rect, Color, Gradient, Curve,
-                        LayerMask>
+template <detail::OneOf<bool, float, double, std::string, Vec2, Vec3, Vec4, Vec2i, glm::ivec3, Quat, Rect, Color,
+                        Gradient, Curve, LayerMask>
               T>
 struct Codec<T> : PlainCopy<T> {
   static void Read(const Reader& in, T& value);
