@@ -26,7 +26,8 @@ class ProjectTest : public EngineTest {
 
   /// Before `Boot`. `configs` are the elements of the list of module configs; `more` are further members.
   void WriteModules(const std::string& configs, const std::string& more = {}) {
-    WriteContent("configs/LoaderConfigs.json", R"({"$type": "LoaderConfigs", "m_configs": [)" + configs + "]" + more + "}");
+    WriteContent("configs/LoaderConfigs.json",
+                 R"({"$type": "LoaderConfigs", "m_configs": [)" + configs + "]" + more + "}");
   }
   void Boot(const std::string& scene = "Empty") { ASSERT_TRUE(engine->Boot(scene)); }
 

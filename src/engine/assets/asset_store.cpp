@@ -125,7 +125,7 @@ std::shared_ptr<Asset> AssetStore::Load(const std::type_info& type, const std::s
   std::shared_ptr<Asset> asset;
   if (const std::optional<ContentFile> file = ReadFile(kind.folder, key, kind.extensions)) {
     WithoutCycles(file->path, [&] {
-      asset = kind.load ? kind.load(*file) : Build(type, ParseJson(file->bytes, Dialect::Content));
+      asset = kind.load ? kind.load(*file) : Build(type, ParseJson(file->bytes, Dialect::Content), key);
       if (!asset) throw ContentError("cannot be loaded");
     });
   }
@@ -167,11 +167,12 @@ Json AssetStore::Extended(const AssetKind& kind, Json json) {
   return base;
 }
 
-std::shared_ptr<Asset> AssetStore::Build(const std::type_info& type, const Json& json) {
+std::shared_ptr<Asset> AssetStore::Build(const std::type_info& type, const Json& json, std::string key) {
   const Json whole = Extended(KindOf(type).second, json);
   ReadContext context;
   const Reader in(whole, context, "");
   std::shared_ptr<Asset> asset = detail::Downcast<Asset>(in.MakeObject(type, IsA<Asset>));
+  asset->assetKey = std::move(key);
   in.ReadObject(*asset);
   return asset;
 }

@@ -116,7 +116,8 @@ TEST_F(Commands, WaitersRunInTheirOrderFromOneSequence) {
   container.Bind<SequenceCommand::Factory>();
   container.Bind<ParallelCommand::Factory>();
   for (const char* name : {"plain", ""}) container.BindInstance(std::make_shared<Waiter>(name)).As<IWaiter>();
-  for (const char* name : {"7", "-50", "-3000"}) container.BindInstance(std::make_shared<OrderedWaiter>(name)).As<IWaiter>();
+  for (const char* name : {"7", "-50", "-3000"})
+    container.BindInstance(std::make_shared<OrderedWaiter>(name)).As<IWaiter>();
 
   // With no flag bound, injection has already built the sequence.
   container.Create<WaitersController>()->GetWaitersLoader()->Execute();

@@ -1,5 +1,6 @@
 #include "engine/core/global.h"
 #include "engine/platform/debug_overlay.h"
+#include "engine/platform/http.h"
 #include "framework/core/extensions/layers.h"
 #include "framework/core/extensions/network_extension.h"
 #include "framework/core/extensions/vector_extension.h"
@@ -12,7 +13,6 @@
 #include "framework/core/util/subscribers_container.h"
 #include "framework/core/util/subtractive_random.h"
 #include "framework/core/util/transform_tools.h"
-#include "engine/platform/http.h"
 #include "framework/project_test.h"
 #include "support/loopback_server.h"
 
@@ -26,7 +26,8 @@ using Utilities = testing_support::ProjectTest;
 
 TEST(Shuffle, GivesTheOrdersThatStoredSeedsRelyOn) {
   SubtractiveRandom random(0);
-  EXPECT_THAT((std::array{random.Next(), random.Next(), random.Next()}), ElementsAre(1559595546, 1755192844, 1649316166));
+  EXPECT_THAT((std::array{random.Next(), random.Next(), random.Next()}),
+              ElementsAre(1559595546, 1755192844, 1649316166));
   const std::vector<int> array{0, 1, 2, 3, 4};
   EXPECT_THAT(ArrayExt::Shuffle(array, 0), ElementsAre(4, 3, 0, 2, 1));
   EXPECT_THAT(ArrayExt::Shuffle(array, 3), ElementsAre(3, 0, 4, 1, 2));
@@ -52,7 +53,8 @@ TEST(Texts, AreShortenedCutAndRecased) {
       {PascalToKebabCase("PascalToKebabCase "), "pascal-to-kebab-case"},
       {PascalToKebabCase("HTMLParserUI"), "html-parser-ui"},
       {VectorExtension::ToFullString(engine::Vec2(0.123456f, 2)), "(0.123456, 2)"},
-      {VectorExtension::ToFullColoredString(Vec3(1, 2, 3), {1, 0.5f, 0, 0}, "p"), "<color=#FF8000>[p (1, 2, 3)]</color>"},
+      {VectorExtension::ToFullColoredString(Vec3(1, 2, 3), {1, 0.5f, 0, 0}, "p"),
+       "<color=#FF8000>[p (1, 2, 3)]</color>"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
@@ -94,7 +96,8 @@ TEST_F(Utilities, APredictableScopeRepeatsItselfAndDisturbsNobody) {
 
 TEST_F(Utilities, DeviceChangesAreReportedButNotLyingFlat) {
   std::vector<std::string> heard;
-  DeviceChange::OnResolutionChange().Add(&owner, [&](engine::Vec2 size) { heard.push_back(std::to_string(int(size.x))); });
+  DeviceChange::OnResolutionChange().Add(&owner,
+                                         [&](engine::Vec2 size) { heard.push_back(std::to_string(int(size.x))); });
   DeviceChange::OnOrientationChange().Add(&owner, [&](auto turned) { heard.emplace_back(engine::EnumName(turned)); });
   Spawn(R"({"components": {"DeviceChange": {}}})");
   Step();
@@ -146,7 +149,8 @@ TEST_F(Utilities, TheCrashTestThrowsEvery61Frames) {
 
 TEST_F(Utilities, TheConnectionProbeFollowsThePage) {
   using testing_support::LoopbackServer;
-  const LoopbackServer server([](const std::string& path) { return LoopbackServer::Reply(path == "/up" ? 200 : 503, "x"); });
+  const LoopbackServer server(
+      [](const std::string& path) { return LoopbackServer::Reply(path == "/up" ? 200 : 503, "x"); });
   for (const std::string& url : {server.Url("/up"), server.Url("/down"), std::string()}) {
     WriteContent("configs/NetworkConfig.json", R"({"$type": "NetworkConfig", "probeUrl": ")" + url + "\"}");
     std::optional<bool> online;

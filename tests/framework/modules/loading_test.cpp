@@ -35,11 +35,13 @@ class StartUp : public testing_support::ProjectTest {
     ProjectTest::SetUp();
     Types().Add<Main>();
     IAutoBindDataModel::Register<Diary>(Types());
-    WriteContent("scenes/Start.json", R"({"children": [{"components": {"SceneContext": {}}}, {"template": "boot/loading_controller"}]})");
+    WriteContent("scenes/Start.json",
+                 R"({"children": [{"components": {"SceneContext": {}}}, {"template": "boot/loading_controller"}]})");
     WriteContent("scenes/Main.json", R"({"children": [{"components": {"SceneContext": {}, "Main": {}}}]})");
     WriteContent("configs/main.json", R"({"$type": "LoadingModuleConfig", "m_name": "Main", "m_loadMode": "LoadOnStart",
                                           "m_scenes": [{"m_name": "Main"}]})");
-    WriteModules(R"({"m_name": "Later", "m_scenes": [{"m_name": "Nowhere"}]}, "main")", R"(, "m_mainModuleConfig": "main")");
+    WriteModules(R"({"m_name": "Later", "m_scenes": [{"m_name": "Nowhere"}]}, "main")",
+                 R"(, "m_mainModuleConfig": "main")");
     Boot("Start");
     controller = Scenes::Get<LoadingController>();
     screen = Scenes::Get<LoadingScreenController>(engine::Inactive::Include);
@@ -145,11 +147,12 @@ class Geo : public testing_support::ProjectTest {
     return Project().Resolve<IpApiService>()->GetGeoData().ToString();
   }
 
-  const std::map<std::string, std::string> replies = {
-      {"/de", R"({"country": "DE", "minAge": "16", "city": 1})"},
-      {"/us", R"({"country": "de", "dialogType": "ccpa"})"},
-      {"/html", "<html>"}, {"/null", "null"}, {"/half", R"({"country": "CN", "minAge": []})"},
-      {"/error", R"({"country": "CN"})"}};
+  const std::map<std::string, std::string> replies = {{"/de", R"({"country": "DE", "minAge": "16", "city": 1})"},
+                                                      {"/us", R"({"country": "de", "dialogType": "ccpa"})"},
+                                                      {"/html", "<html>"},
+                                                      {"/null", "null"},
+                                                      {"/half", R"({"country": "CN", "minAge": []})"},
+                                                      {"/error", R"({"country": "CN"})"}};
   LoopbackServer server{[this](const std::string& path) {
     return LoopbackServer::Reply(path == "/error" ? 500 : 200, replies.at(path));
   }};
@@ -163,9 +166,12 @@ TEST_F(Geo, OnlyAGoodReplyReplacesTheRecord) {
   EXPECT_EQ(server.Requests(), 0);
 
   const std::string germany = LookUp("/de");
-  EXPECT_EQ(germany, "[PrivacyPoliceGeoData IsInited=True InEu=True InCn=False Country=DE InCalifornia=False DialogType= MinAge=16]");
+  EXPECT_EQ(
+      germany,
+      "[PrivacyPoliceGeoData IsInited=True InEu=True InCn=False Country=DE InCalifornia=False DialogType= MinAge=16]");
   for (const char* path : {"/html", "/null", "/half", "/error"}) EXPECT_EQ(LookUp(path), germany) << path;
-  EXPECT_THAT(LookUp("/us"), testing::EndsWith("InEu=False InCn=False Country=de InCalifornia=True DialogType=ccpa MinAge=]"));
+  EXPECT_THAT(LookUp("/us"),
+              testing::EndsWith("InEu=False InCn=False Country=de InCalifornia=True DialogType=ccpa MinAge=]"));
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ struct Slow : Module {
   void OnLoadAssets() override {}
 };
 
-constexpr char kResults[] = R"({"m_name": "Results", "m_moduleRef": "results", "m_validator": {"$type": "ScoreValidator"}})";
+constexpr char kResults[] =
+    R"({"m_name": "Results", "m_moduleRef": "results", "m_validator": {"$type": "ScoreValidator"}})";
 constexpr char kOthers[] = R"(
     {"m_name": "Arena", "m_scenes": [{"m_name": "ArenaProps"}, {"m_name": "Arena"}]},
     {"m_name": "Slow", "m_moduleRef": "slow", "m_scenes": [{"m_name": "Ignored"}]},
@@ -74,8 +75,11 @@ class Modules : public testing_support::ProjectTest {
  protected:
   void SetUp() override {
     ProjectTest::SetUp();
-    Types().Add<Results, ResultsUi, ResultsPanel, ScoreValidator, Arena, ArenaView, ArenaUi, RefereeState, Slow, UIPanel>();
-    WriteContent("templates/module.json", R"({"components": {"NodeContext": {"installers": "*"}, "TemplateModuleInstaller": {}}})");
+    Types()
+        .Add<Results, ResultsUi, ResultsPanel, ScoreValidator, Arena, ArenaView, ArenaUi, RefereeState, Slow,
+             UIPanel>();
+    WriteContent("templates/module.json",
+                 R"({"components": {"NodeContext": {"installers": "*"}, "TemplateModuleInstaller": {}}})");
     WriteContent("templates/slow.json", R"({"template": "module", "components": {"Slow": {}}})");
     WriteContent("templates/results.json", R"({"template": "module",
         "components": {"ResultsUi": {"m_startPanelRef": "results_panel"}, "Results": {}}})");
@@ -111,13 +115,14 @@ class Modules : public testing_support::ProjectTest {
 TEST_F(Modules, ATemplateModuleIsLoadedShownHiddenAndUnloaded) {
   Start();
   std::vector<std::string> heard;
+  engine::Object listener;
   const auto hear = [&](const char* what) { return [&heard, what] { heard.emplace_back(what); }; };
-  Project().Resolve<engine::SignalBus>()->Subscribe<ShowModuleSignal>(&owner, hear("show?"));
-  Project().Resolve<engine::SignalBus>()->Subscribe<HideModuleSignal>(&owner, hear("hide?"));
-  modules->ModuleAddedEvent.Add(&owner, hear("added"));
-  modules->OnModuleShowEvent.Add(&owner, hear("shown"));
-  modules->OnModuleHideEvent.Add(&owner, hear("hidden"));
-  modules->ModuleRemoveEvent.Add(&owner, hear("removed"));
+  Project().Resolve<engine::SignalBus>()->Subscribe<ShowModuleSignal>(&listener, hear("show?"));
+  Project().Resolve<engine::SignalBus>()->Subscribe<HideModuleSignal>(&listener, hear("hide?"));
+  modules->ModuleAddedEvent.Add(&listener, hear("added"));
+  modules->OnModuleShowEvent.Add(&listener, hear("shown"));
+  modules->OnModuleHideEvent.Add(&listener, hear("hidden"));
+  modules->ModuleRemoveEvent.Add(&listener, hear("removed"));
 
   const auto results = Show<Results>(std::make_shared<Score>(7));
   EXPECT_EQ(modules->Container->GetActiveModule().Get(), results.Get());

@@ -23,7 +23,8 @@ class Rewards : public testing_support::ProjectTest {
         {"m_rewardResourcesDatas": [{"m_rewardIconSprite": "ui/logo"}, {"m_rewardConfig": "gifts/coins50", "m_rewardIconSprite": "ui/coin"}]},
         {"m_rewardResourcesDatas": [{"m_rewardConfig": "gifts/gem", "m_rewardIconSprite": "ui/glow", "m_rewardSmallIconSprite": "ui/sparkle"}]}]})");
     WriteContent("templates/pile.json", "{}");
-    WriteContent("catalogue/gifts.json", R"([{"key": "pile", "address": "Gifts/ui_Coins"}, {"key": "pile", "address": "Models/ruby.json"}])");
+    WriteContent("catalogue/gifts.json",
+                 R"([{"key": "pile", "address": "Gifts/ui_Coins"}, {"key": "pile", "address": "Models/ruby.json"}])");
     Boot();
     catalogue = Assets::Load<RewardsResources>("gifts");
     manager = std::make_unique<RewardsResourcesManager>();
@@ -44,7 +45,8 @@ TEST_F(Rewards, ConfigsAreFoundByNameAndIconsById) {
   EXPECT_EQ(manager->GetGiftConfig("gem")->Id, "ruby");
   EXPECT_EQ(manager->GetGiftConfig("ruby"), nullptr);
   EXPECT_EQ(manager->GetGiftConfig<CoinsRewardConfig>("gem"), nullptr);
-  EXPECT_THAT(manager->GetGiftConfigs<CoinsRewardConfig>(), testing::ElementsAre(catalogue->GetRewardConfig("coins50")));
+  EXPECT_THAT(manager->GetGiftConfigs<CoinsRewardConfig>(),
+              testing::ElementsAre(catalogue->GetRewardConfig("coins50")));
   EXPECT_EQ(manager->GetItemSmallIconSprite("ruby")->assetKey, "ui/sparkle");
   EXPECT_EQ(manager->GetItemSmallIconSprite("coins50")->assetKey, "ui/coin");
   EXPECT_EQ(manager->GetItemIconSprite("gem"), nullptr);
@@ -73,7 +75,9 @@ TEST_F(Rewards, APaidRewardIsSaved) {
   const auto user = Project().Resolve<User>();
   user->Load();
   user->SetCoinsCount(100);
-  Spawn(R"({"components": {"GetReward": {}}})", &Project())->Get<GetReward>()->Apply(*manager->GetGiftConfig("coins50"), "shop");
+  Spawn(R"({"components": {"GetReward": {}}})", &Project())
+      ->Get<GetReward>()
+      ->Apply(*manager->GetGiftConfig("coins50"), "shop");
   user->Load();
   EXPECT_EQ(user->CoinsCount(), 150);
 }

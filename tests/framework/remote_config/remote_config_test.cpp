@@ -40,9 +40,9 @@ TEST(RemoteConfigTest, GoodTextsReplaceTheirFields) {
 
 TEST(RemoteConfigTest, AnythingElseChangesNothing) {
   const std::pair<const char*, const char*> cases[] = {
-      {"n", "x"},    {"n", "1.5"},  {"n", "2147483648"}, {"n", ""},    {"N", "5"},
-      {"", "5"},     {"local", "5"}, {"s", "2,5"},       {"s", "nan"}, {"s", "1e99"},
-      {"r", "  "},   {"r", "null"}, {"r", "["},          {"r", "[]"},  {"r", R"([{"id": 1}, {"id": "two"}])"}};
+      {"n", "x"},  {"n", "1.5"},   {"n", "2147483648"}, {"n", ""},    {"N", "5"},
+      {"", "5"},   {"local", "5"}, {"s", "2,5"},        {"s", "nan"}, {"s", "1e99"},
+      {"r", "  "}, {"r", "null"},  {"r", "["},          {"r", "[]"},  {"r", R"([{"id": 1}, {"id": "two"}])"}};
   for (const auto& [name, text] : cases) {
     Tuning tuning;
     tuning.SetJsonToConfig(name, text);

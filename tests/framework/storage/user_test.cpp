@@ -69,12 +69,14 @@ TEST_F(UserTest, TheCoinsCanBeFollowedAcrossLoads) {
 }
 
 TEST_F(UserTest, AnUnreadableRecordIsSetAsideAndChangesNothing) {
-  for (const std::string text : {"{", "[]", " ", R"({"AttemptsCount": 5, "SoundEnabled": "yes"})", R"({"Items": [{"Id": "x"}]})",
-                                 R"({"Items": [{"$type": "AudioManager"}]})", R"({"CurrentLevelNumber": 1e30})"}) {
+  for (const std::string text :
+       {"{", "[]", " ", R"({"AttemptsCount": 5, "SoundEnabled": "yes"})", R"({"Items": [{"Id": "x"}]})",
+        R"({"Items": [{"$type": "AudioManager"}]})", R"({"CurrentLevelNumber": 1e30})"}) {
     SCOPED_TRACE(text);
     Store().SetString(kKey, text);
     EXPECT_FALSE(Load());
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith("Error on load " + kKey + " by key '" + kKey + "': ")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(testing::StartsWith("Error on load " + kKey + " by key '" + kKey + "': ")));
     EXPECT_EQ(user->Data().AttemptsCount, 0);
     user->SetCoinsCount(text.size());
     EXPECT_EQ(user->CoinsCountReactive().Value(), text.size());

@@ -47,7 +47,7 @@ class AssetStore {
   static const Kind& KindOf(const std::type_info& type);
   std::string KeyFor(const AssetKind& kind, std::string_view name) const;
   std::shared_ptr<Asset> Load(const std::type_info& type, const std::string& key);
-  std::shared_ptr<Asset> Build(const std::type_info& type, const Json& json);
+  std::shared_ptr<Asset> Build(const std::type_info& type, const Json& json, std::string key = {});
   Json Extended(const AssetKind& kind, Json json);
   std::optional<ContentFile> Read(const std::string& path, std::string_view key) const;
   void ReadCatalogue();

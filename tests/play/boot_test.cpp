@@ -1,0 +1,175 @@
+#include "engine/assets/assets.h"
+#include "engine/core/global.h"
+#include "engine/inject/context.h"
+#include "engine/platform/preferences.h"
+#include "framework/modules/geo/ip_api_service.h"
+#include "framework/modules/loading/loading_controller.h"
+#include "framework/remote_config/remote_config.h"
+#include "framework/storage/user.h"
+#include "play/play_test.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using engine::Json;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing_support::LoopbackServer;
+
+const std::string kUserKey = "Modules.Core.Modules.Scripts.Model.User.User";
+
+class BootTest : public testing_support::PlayTest {
+ protected:
+  void LaunchToMenu() {
+    Launch();
+    ReachMenu();
+  }
+  void ReachMenu() {
+    Until("MenuPanel");
+    ASSERT_TRUE(StepUntil([] { return framework::LoadingController::Instance()->IsLoadingComplete(); }));
+    EXPECT_THAT(Look("state").get<std::string>(), testing::EndsWith("MenuState"));
+  }
+
+  /// Quits, and reads the saved data.
+  Json Saved() {
+    Quit();
+    return Json::parse(testing_support::ReadFile(options.preferences));
+  }
+  void Save(const Json& preferences) {
+    for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
+      if (file.is_regular_file()) remove(file);
+    }
+    testing_support::WriteFile(options.preferences, preferences.dump());
+  }
+
+  template <class T>
+  static T& Service() {
+    return *engine::ProjectContext::Instance().GetContainer().Resolve<T>();
+  }
+};
+
+TEST_F(BootTest, TheLoadingScreenGivesWayToTheMenuAndASecondStartReadsWhatTheFirstSaved) {
+  Launch();
+  Step(2);
+  EXPECT_THAT(Texts(), Contains("Loading…"));
+  ReachMenu();
+  EXPECT_THAT(Texts(), testing::Not(Contains("Loading…")));
+  EXPECT_THAT(TakeOutputNames("analytics"), Contains("game_complete_load").Times(1));
+  EXPECT_EQ(engine::Scenes::Find("Boot"), nullptr);
+  Service<framework::User>().SetCoinsCount(120);
+  Service<framework::User>().Save();
+
+  LaunchToMenu();
+  EXPECT_EQ(Service<framework::User>().CoinsCount(), 120);
+  Quit();
+  EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+}
+
+TEST_F(BootTest, AUserRecordTypedByHandLoadsAndIsWrittenBackInFull) {
+  const std::string coins = R"({
+      "$type": "Modules.Core.Modules.Scripts.Model.Item.Currency.CoinsCurrency, Ondrel.Core.Modules",
+      "IsEquipable": false,
+      "Id": "Coins",
+      "ReactiveValue": {
+        "Value": 250.0,
+        "HasValue": true
+      },
+      "Value": 250.0
+    })";
+  Save({{kUserKey,
+         R"({"SoundEnabled": false, "CurrentLevelIndex": {"Value": 2, "HasValue": true}, "CurrentLevelNumber": 3,
+                       "CurrentTimeBonus": {"AddPercentes": 50, "EndTime": 640000000000000001}, "Items": [)" +
+             coins + "]}"}});
+  LaunchToMenu();
+  EXPECT_EQ(Service<framework::User>().CoinsCount(), 250);
+  Service<framework::User>().Save();
+
+  EXPECT_EQ(Saved()[kUserKey].get<std::string>(), R"({
+  "CurrentTimeBonus": {
+    "AddPercentes": 50.0,
+    "EndTime": 640000000000000001
+  },
+  "IsBonusTimeActive": {
+    "Value": false,
+    "HasValue": true
+  },
+  "CurrentLevelNumber": 3,
+  "CurrentLevelIndex": {
+    "Value": 2,
+    "HasValue": true
+  },
+  "CurrentSubLevel": {
+    "Value": 0,
+    "HasValue": true
+  },
+  "AttemptsLevel": -1,
+  "AttemptsCount": 0,
+  "PlayTime": 0.0,
+  "FirstBonusTimeReceived": false,
+  "SoundEnabled": false,
+  "VibrationEnabled": true,
+  "Items": [
+    )" + coins + R"(
+  ],
+  "EquippedItems": [],
+  "FailsCount": 0
+})");
+}
+
+TEST_F(BootTest, GarbageInAnyOneRecordStopsNothingAndIsKept) {
+  LaunchToMenu();
+  const Json good = Saved();
+  ASSERT_TRUE(good.contains(kUserKey) && good.contains("Ondrel.GameCore.Main.DataModel"));
+  for (const auto& [key, value] : good.items()) {
+    if (!value.is_string() || !value.get<std::string>().starts_with('{')) continue;
+    SCOPED_TRACE(key);
+    Json damaged = good;
+    damaged[key] = "{\"half\": [garbage";
+    Save(damaged);
+    LaunchToMenu();
+    EXPECT_EQ(Saved()[key + ".unreadable"], damaged[key]);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::AllOf(testing::Not(IsEmpty()), testing::Each(HasSubstr("Error on load " + key))));
+  }
+}
+
+TEST_F(BootTest, TheDevicesLanguageIsUsedIfThereAreTermsForIt) {
+  for (const auto& [language, caption] : {std::pair("Chinese S", "加载中…"), std::pair("Welsh", "Loading…")}) {
+    options.language = language;
+    Launch();
+    Step(2);
+    EXPECT_THAT(Texts(), Contains(caption));
+  }
+}
+
+TEST_F(BootTest, StartUpWaitsForTheGeoLookupButNotForEver) {
+  const LoopbackServer server([](const std::string& path) {
+    return path == "/stalled" ? "" : LoopbackServer::Reply(200, R"({"country": "CN"})");
+  });
+  options.geo = server.Url("/geo");
+  LaunchToMenu();
+  EXPECT_TRUE(Service<framework::IpApiService>().GetGeoData().InCn());
+
+  options.geo = server.Url("/stalled");
+  LaunchToMenu();
+  EXPECT_FALSE(Service<framework::IpApiService>().GetGeoData().IsInited);
+  EXPECT_EQ(server.Requests(), 2);
+}
+
+struct Prices : framework::RemoteConfig {
+  void Describe(engine::Fields& fields) override { fields("hat", hat, {.remote = "hat_price"}); }
+  int hat = 0;
+};
+
+TEST_F(BootTest, RemoteValuesReachConfigsThatAreLoadedLaterAndBadOnesAreRefused) {
+  WriteContent("configs/Prices.json", R"({"$type": "Prices", "hat": 5})");
+  options.registerTypes = [](engine::Registry& registry) { registry.Add<Prices>(); };
+  options.remote = {{"hat_price", "70"}, {"hat_price", "free"}, {"levels_config_list", "[]"}};
+  LaunchToMenu();
+  engine::Assets::ReleaseUnused();
+  EXPECT_EQ(engine::Assets::Load<Prices>("Prices")->hat, 70);
+  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+}
+
+}  // namespace
