@@ -38,7 +38,8 @@ std::shared_ptr<Asset> LoadShader(const ContentFile& file) {
 std::shared_ptr<Asset> LoadModel(const ContentFile& file) { return std::make_shared<Model>(file); }
 
 std::shared_ptr<Asset> LoadFirstMesh(const ContentFile& file) {
-  const auto model = Assets::Require<Model>(file.key);
+  // Imported here: asking the store for the model would look to it like a file that needs itself.
+  const auto model = std::static_pointer_cast<Model>(LoadModel(file));
   if (model->meshes.all.empty()) throw ContentError("the model has no mesh");
   return model->meshes.all.front().second;
 }
