@@ -10,5 +10,7 @@ namespace framework {
 inline constexpr engine::FieldOptions ReadOnlyAttribute{};
 /// The field holds the id of a reward.
 inline constexpr engine::FieldOptions RewardIdAttribute{};
+/// The field holds ids of sub-levels.
+inline constexpr engine::FieldOptions LevelIdAttribute{};
 
 }  // namespace framework

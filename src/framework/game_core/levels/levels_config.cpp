@@ -1,6 +1,7 @@
 #include "framework/game_core/levels/levels_config.h"
 
 #include "engine/inject/container.h"
+#include "framework/core/util/field_marks.h"
 #include "framework/game_core/levels/repeat_levels_config.h"
 
 namespace framework {
@@ -20,7 +21,7 @@ std::string FindProblem(const LevelsConfig::Entries& levels) {
 void LevelsConfig::LevelConfig::Describe(engine::Fields& fields) {
   fields("level_id", LevelId);
   fields("repeat_level", RepeatLevel);
-  fields("sublevel_ids", SubLevels);
+  fields("sublevel_ids", SubLevels, LevelIdAttribute);
 }
 
 void LevelsConfig::Describe(engine::Fields& fields) {
