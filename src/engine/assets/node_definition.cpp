@@ -59,7 +59,8 @@ void ApplyComponent(Json& components, const std::string& name, const Reader& cha
   components[name].erase("$replaces");
 }
 
-void Apply(Json& node, const Reader& changes, std::string_view source, std::vector<std::string>& used);
+using Sources = std::vector<std::string_view>;
+void Apply(Json& node, const Reader& changes, const Sources& sources, std::vector<std::string>& used);
 
 void ApplyOverrides(Json& node, const Reader& overrides, std::vector<std::string>& used) {
   for (const std::string& path : overrides.Keys()) {
@@ -73,8 +74,8 @@ void ApplyOverrides(Json& node, const Reader& overrides, std::vector<std::string
   }
 }
 
-/// `source` is the member that `node` came from, which has been dealt with.
-void Apply(Json& node, const Reader& changes, std::string_view source, std::vector<std::string>& used) {
+/// `sources` are the members that `node` came from, which have been dealt with.
+void Apply(Json& node, const Reader& changes, const Sources& sources, std::vector<std::string>& used) {
   // Before the children, wherever they are written: overrides speak only of what was inherited.
   if (changes.Has("overrides")) ApplyOverrides(node, changes.Member("overrides"), used);
   for (const std::string& key : changes.Keys()) {
@@ -85,25 +86,32 @@ void Apply(Json& node, const Reader& changes, std::string_view source, std::vect
       for (std::size_t i = 0; i < member.Count(); ++i) node[key].push_back(ExpandDefinition(member.Item(i), used));
     } else if (std::ranges::count(kPlainMembers, key) > 0) {
       node[key] = key == "name" ? Json(member.Text()) : member.GetJson();
-    } else if (key != "overrides" && (source.empty() || key != source)) {
+    } else if (key != "overrides" && std::ranges::count(sources, key) == 0) {
       member.Fail("a node has no such member");
     }
   }
 }
 
-Json TemplateDefinition(const std::string& key) {
-  AssetStore& store = Global<AssetStore>();
-  if (const auto known = store.definitions.find(key); known != store.definitions.end()) return *known->second;
+Json Expand(const Reader& definition, std::vector<std::string>& used, const Json* foundation);
 
+/// `foundation`, if there is one, takes the place of the model that the template is built on.
+Json ReadTemplate(const std::string& key, const Json* foundation) {
+  AssetStore& store = Global<AssetStore>();
   const std::optional<ContentFile> file = store.ReadFile("templates", key, {".json"});
   if (!file) throw ContentError(fmt::format("there is no template \"{}\"", key));
   Json definition;
   std::vector<std::string> used;
   store.WithoutCycles(file->path, [&] {
-    Assets::ReadJsonFile(*file, [&](const Reader& in) { definition = ExpandDefinition(in, used); });
+    Assets::ReadJsonFile(*file, [&](const Reader& in) { definition = Expand(in, used, foundation); });
   });
-  store.definitions.emplace(key, std::make_shared<const Json>(definition));
   return definition;
+}
+
+Json TemplateDefinition(const std::string& key, const Json* foundation) {
+  if (foundation) return ReadTemplate(key, foundation);
+  auto& definitions = Global<AssetStore>().definitions;
+  if (!definitions.contains(key)) definitions.emplace(key, std::make_shared<const Json>(ReadTemplate(key, nullptr)));
+  return *definitions.at(key);
 }
 
 Json Inherit(const Reader& key, const NodeSource& source) {
@@ -119,25 +127,31 @@ Json Inherit(const Reader& key, const NodeSource& source) {
   }
 }
 
+Json Expand(const Reader& definition, std::vector<std::string>& used, const Json* foundation) {
+  const auto& sources = Global<Registry>().nodeSources;
+  const auto other = std::ranges::find_if(sources, [&](const auto& entry) { return definition.Has(entry.first); });
+  const std::string_view source = other == sources.end() ? std::string_view() : other->first;
+
+  Json node = Json::object();
+  if (foundation) {
+    node = *foundation;
+  } else if (!source.empty()) {
+    node = Inherit(definition.Member(source), other->second);
+  }
+  if (definition.Has("template")) {
+    const Json* base = foundation || !source.empty() ? &node : nullptr;
+    node = Inherit(definition.Member("template"),
+                   [base](std::string_view key) { return TemplateDefinition(std::string(key), base); });
+    used.push_back(definition.Member("template").Text());
+  }
+  Apply(node, definition, source.empty() ? Sources{"template"} : Sources{"template", source}, used);
+  return node;
+}
+
 }  // namespace
 
 Json ExpandDefinition(const Reader& definition, std::vector<std::string>& used) {
-  const auto& sources = Global<Registry>().nodeSources;
-  const auto other = std::ranges::find_if(sources, [&](const auto& entry) { return definition.Has(entry.first); });
-
-  Json node = Json::object();
-  std::string_view source;
-  if (definition.Has("template")) {
-    source = "template";
-    node =
-        Inherit(definition.Member(source), [](std::string_view key) { return TemplateDefinition(std::string(key)); });
-    used.push_back(definition.Member(source).Text());
-  } else if (other != sources.end()) {
-    source = other->first;
-    node = Inherit(definition.Member(source), other->second);
-  }
-  Apply(node, definition, source, used);
-  return node;
+  return Expand(definition, used, nullptr);
 }
 
 }  // namespace engine

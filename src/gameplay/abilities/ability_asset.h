@@ -65,6 +65,13 @@ class AbilityAsset : public engine::Config {
     if (signalBus) signalBus->TryFire(signal);
   }
 
+  /// The ability of that type, if it is a `T` and has been used.
+  template <class T>
+  const T* FindActive(EAbilityType type) const {
+    return dynamic_cast<const T*>(FindActive(type));
+  }
+  const AbilityAsset* FindActive(EAbilityType type) const;
+
   int usedTime = 0;
   bool activated = false;
   engine::Ref<engine::SignalBus> signalBus;

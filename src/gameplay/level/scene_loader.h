@@ -17,7 +17,7 @@ class SceneLoadManager final : public engine::Object {
   static engine::Task UnloadSceneAsync(std::string_view sceneName);
 
  private:
-  void OnSceneLoaded(const std::shared_ptr<engine::SceneOperation>& load);
+  void OnSceneLoaded(const engine::SceneOperation* load);
 
   std::shared_ptr<engine::SceneOperation> latestLoad;
   engine::Callback<> levelLoadedAction;

@@ -32,7 +32,7 @@ class CameraController final : public engine::Component {
   bool InsideCameraView(engine::Vec3 position) const;
 
   void SetPosition(engine::Vec3 position);
-  void ForceSetRotation(engine::Quat rotation);
+  void ForceSetRotation(engine::Quat newRotation);
   void SetLookAtPoint(std::optional<engine::Vec3> point) { lookAtPoint = point; }
   /// Follows the node for the settings' kill-cam time, or until no enemy has been in line with it for a while.
   void SetLookAtTransform(engine::Node* target);

@@ -47,10 +47,13 @@ class PlayerEntityVisual final : public engine::Component {
  private:
   void OnWake() override;
 
+  /// Carries the weapons. It stays straight above the feet, as the camera does, however the body tilts.
+  engine::Ref<engine::Node> shoulders;
   engine::Ref<engine::Node> containerPoints;
   float distanceBetweenLine = 0;
   std::vector<PointLine> pointLines;
 
+  engine::Vec3 shouldersOffset;
   Rings pointToMove;
   engine::Vec3 startPosition;
 };
