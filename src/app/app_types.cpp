@@ -1,5 +1,6 @@
 #include "app/app_types.h"
 
+#include "app/gallery/gallery_curator.h"
 #include "app/sandbox/sandbox_panel.h"
 #include "app/sandbox/sandbox_runner.h"
 #include "art/art_types.h"
@@ -19,7 +20,7 @@ void RegisterAppTypes(engine::Registry& registry) {
   gameplay::RegisterGameplayTypes(registry);
   flow::RegisterFlowTypes(registry);
   event::RegisterEventTypes(registry);
-  registry.Add<SandboxPanel, SandboxRunner>();
+  registry.Add<SandboxPanel, SandboxRunner, GalleryCurator>();
 }
 
 }  // namespace app

@@ -38,6 +38,9 @@ class Input : public Object {
   /// UTF-8 typed in this frame, with '\b' for backspace and '\n' for enter.
   const std::string& TypedText() { return Current().text; }
 
+  /// Whether the key for that lower-case letter, or the space bar, is down. Only samples and tools have a keyboard.
+  bool KeyHeld(char key) const { return heldKeys.find(key) != std::string::npos; }
+
   /// An input field sets this while it has the focus, to bring up a phone's keyboard.
   bool wantsKeyboard = false;
 
@@ -47,6 +50,10 @@ class Input : public Object {
   void QueueTouch(TouchPhase phase, Vec2 position, int fingerId = 0);
   void QueueBack() { ++queuedBacks; }
   void QueueText(std::string_view text) { queuedText += text; }
+  void SetKeyHeld(char key, bool held) {
+    std::erase(heldKeys, key);
+    if (held) heldKeys += key;
+  }
   /// Forgets the steps that no frame has seen yet and cancels every finger that is down.
   void CancelTouches();
 
@@ -70,6 +77,7 @@ class Input : public Object {
   std::deque<Touch> queuedSteps;
   int queuedBacks = 0;
   std::string queuedText;
+  std::string heldKeys;
 };
 
 }  // namespace engine

@@ -71,7 +71,8 @@ void SdlHost::Handle(const SDL_Event& event) {
     case SDL_FINGERDOWN: return HandleFinger(event.tfinger, TouchPhase::Began);
     case SDL_FINGERMOTION: return HandleFinger(event.tfinger, TouchPhase::Moved);
     case SDL_FINGERUP: return HandleFinger(event.tfinger, TouchPhase::Ended);
-    case SDL_KEYDOWN: return HandleKey(event.key);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return HandleKey(event.key);
     case SDL_TEXTINPUT: return SendText(event.text.text);
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -83,6 +84,11 @@ void SdlHost::Handle(const SDL_Event& event) {
 }
 
 void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
+  const bool down = key.state == SDL_PRESSED;
+  if (key.keysym.sym >= SDLK_SPACE && key.keysym.sym <= SDLK_z) {
+    Global<Input>().SetKeyHeld(static_cast<char>(key.keysym.sym), down);
+  }
+  if (!down) return;
   if (key.keysym.sym == SDLK_BACKSPACE) return SendText("\b");
   if (key.repeat) return;
   switch (key.keysym.sym) {
