@@ -1,0 +1,99 @@
+#pragma once
+
+#include <vector>
+
+#include "event/waves/step_data.h"
+#include "gameplay/level/triggerable.h"
+
+namespace engine {
+class ParticleSystem;
+class SignalBus;
+}  // namespace engine
+
+namespace framework {
+class IAds;
+class IAnalytics;
+}  // namespace framework
+
+namespace gameplay {
+class BossNPC;
+class IBasePlayerController;
+class WeaponsController;
+}  // namespace gameplay
+
+namespace event {
+
+class LevelEventData;
+
+/// Plays the steps of an event level in order, and reports the level as won after the last. A step ends when every one
+/// of its elements is done. It runs once: a new attempt at the level takes a fresh scene.
+class StepController final : public gameplay::TriggerableContainer, public gameplay::ITriggerable {
+ public:
+  /// Between an element's arrival and its first action.
+  static constexpr int DelayAfterBeforeInitializationMs = 250;
+
+  void Describe(engine::Fields& fields) override;
+  void Inject(engine::Container& container) override;
+
+  void Run();
+  /// Holds back the contents whose delay has not begun, and the win, until `Revive`.
+  void Stop() { isActive = false; }
+  void Revive() { isActive = true; }
+
+  int StepsCount() const { return static_cast<int>(steps.size()); }
+  /// The index of the running step; -1 before the first.
+  int CompletedSteps() const { return currentWaveIndex; }
+  /// How many waves have started. Shop visits do not count.
+  int VisualCompletedWaves() const { return visualCompletedWaves; }
+  bool IsAbilityStep(int stepIndex) const;
+  /// Whether the running step waits for that element.
+  bool IsWaitingFor(const gameplay::ITriggerable& element) const;
+
+  gameplay::ITriggerable* Triggerable() override { return this; }
+  bool IsTriggered() const override { return isTriggered; }
+  gameplay::ETriggerType Type() const override { return gameplay::ETriggerType::NpcWave; }
+  bool IsInitialized() const override { return false; }
+  void Initialize() override {}
+  void Clear() override;
+
+ private:
+  void StartNextStep();
+  engine::Task RunContent(StepContent content);
+  gameplay::ITriggerable* Spawn(const StepContent& content);
+  bool Await(gameplay::ITriggerable& element);
+  void OnStepElementTriggered(gameplay::ITriggerable& element);
+  void CountElement();
+
+  void OnBossStageEnded(gameplay::ITriggerable& boss);
+  void OnPlayerAtTruePos();
+  void ContinueBossFight(gameplay::BossNPC* boss);
+
+  void EndWave();
+  engine::Task FinishLevel();
+  engine::Task PauseBetweenSteps();
+  void ShowInterstitial();
+  void OnInterstitialFinished();
+  void Advance();
+
+  std::vector<StepData> steps;
+  engine::Ref<engine::ParticleSystem> vfxOnSpawn;
+
+  engine::Ref<engine::Container> container;
+  engine::Ref<gameplay::IBasePlayerController> playerController;
+  engine::Ref<framework::IAds> ads;
+  engine::Ref<framework::IAnalytics> analytics;
+  engine::Ref<LevelEventData> levelEventData;
+  engine::Ref<engine::SignalBus> signalBus;
+  engine::Ref<gameplay::WeaponsController> weaponsController;
+
+  int currentWaveIndex = -1;
+  int visualCompletedWaves = 0;
+  int stepElementsTriggered = 0;
+  bool isActive = false;
+  bool isTriggered = false;
+  std::vector<engine::Ref<gameplay::ITriggerable>> awaited;
+  /// The bosses that have lost a stage and wait for the player to be back at the standing point.
+  std::vector<engine::Ref<gameplay::BossNPC>> currentBosses;
+};
+
+}  // namespace event
