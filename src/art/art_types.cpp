@@ -13,6 +13,7 @@
 #include "art/geometry/geometry_tryouts.h"
 #include "art/in_game.h"
 #include "art/shaders/color_mixer.h"
+#include "art/shaders/colourway.h"
 #include "art/shaders/light_settings.h"
 #include "art/shaders/ui_gradient.h"
 #include "art/shaders/vertex_animation_shifter.h"
@@ -25,7 +26,7 @@ void RegisterArtTypes(engine::Registry& registry) {
   registry.Add<EyesHandler, BaseEyePostProcessor, EyesMovementSettings, EyesStraightMovement, EyesRandomMovement,
                EyesMovementTest, LivelyEyes>();
   registry.Add<LightSettings, VignetteRenderer, ColorMixer, VertexAnimationShifter, UIGradient, NonDrawingGraphic>();
-  registry.Add<AreaBatcher, BatchOnStart, BezierData>();
+  registry.Add<AreaBatcher, BatchOnStart, Colourway, BezierData>();
   registry.Add<GasFireGenerator, PlaneGenerator, MeshNormals, VertexIndexes, ExtendedBehaviour>();
   registry.Add<ConvexerTest, TriangulationTest, DistributionTest, DepthIntersectionTest>();
 }

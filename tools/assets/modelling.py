@@ -74,9 +74,7 @@ class Shape:
         self.faces = list(faces)
 
     def __add__(self, other):
-        start = len(self.points)
-        moved = [face._replace(corners=[start + i for i in face.corners]) for face in other.faces]
-        return Shape(self.points + other.points, self.faces + moved)
+        return join([self, other])
 
     def warped(self, move):
         """Every point passed through `move(point)`."""
@@ -145,7 +143,12 @@ class Shape:
 
 
 def join(shapes):
-    return sum(shapes, Shape())
+    whole = Shape()
+    for shape in shapes:
+        start = len(whole.points)
+        whole.points += shape.points
+        whole.faces += [face._replace(corners=[start + i for i in face.corners]) for face in shape.faces]
+    return whole
 
 
 def solid(points, polygons, colour=WHITE, bevel=0, segments=1):

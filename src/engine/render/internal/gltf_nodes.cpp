@@ -28,6 +28,13 @@ Json PoseOf(const tinygltf::Node& node) {
           {"scale", ToJson(Vec3(ToVector(node.scale, Vec4(1))))}};
 }
 
+/// Modelling tools write a custom property that is off either as false or as 0.
+bool IsSwitchedOff(const tinygltf::Value& extras, const std::string& name) {
+  if (!extras.Has(name)) return false;
+  const tinygltf::Value& value = extras.Get(name);
+  return value.IsBool() ? !value.Get<bool>() : value.IsNumber() && value.GetNumberAsDouble() == 0;
+}
+
 class TreeReader {
  public:
   TreeReader(const GltfFile& file, const std::vector<GltfMesh>& meshes) : file(file), meshes(meshes) {}
@@ -52,6 +59,7 @@ class TreeReader {
   Json RendererOf(const tinygltf::Node& node) const {
     const auto& [mesh, materialKeys] = At(meshes, node.mesh);
     Json fields = {{"mesh", mesh->assetKey}, {"materials", materialKeys}};
+    if (IsSwitchedOff(node.extras, "castShadows")) fields["castShadows"] = false;
     if (node.skin < 0 && mesh->blendShapes.empty()) return {{"MeshRenderer", fields}};
     if (node.skin >= 0) {
       for (int joint : At(file.skins, node.skin).joints) fields["bones"].push_back(At(file.nodeNames, joint));
