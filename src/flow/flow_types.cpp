@@ -1,10 +1,20 @@
 #include "flow/flow_types.h"
 
 #include "engine/assets/registry.h"
+#include "flow/distributor/distributor_types.h"
+#include "flow/screens/menu/menu_types.h"
+#include "flow/screens/toolkit/toolkit_types.h"
 #include "flow/startup/loading_panel.h"
+#include "flow/states/state_types.h"
 
 namespace flow {
 
-void RegisterFlowTypes(engine::Registry& registry) { registry.AddAs<LoadingPanel>("BootLoadingPanel"); }
+void RegisterFlowTypes(engine::Registry& registry) {
+  registry.AddAs<LoadingPanel>("BootLoadingPanel");
+  RegisterDistributorTypes(registry);
+  RegisterToolkitTypes(registry);
+  RegisterMenuTypes(registry);
+  RegisterStateTypes(registry);
+}
 
 }  // namespace flow

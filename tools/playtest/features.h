@@ -21,6 +21,8 @@ void AddOutputCommands(Session& session);
 void AddStats(Session& session);
 /// --remote and --geo.
 void AddConfigOverrides(Session& session);
+/// ads and --channel.
+void AddDistributorCommands(Session& session);
 
 inline void AddFeatures(Session& session) {
   AddPlayCommands(session);
@@ -30,6 +32,7 @@ inline void AddFeatures(Session& session) {
   AddOutputCommands(session);
   AddStats(session);
   AddConfigOverrides(session);
+  AddDistributorCommands(session);
 }
 
 }  // namespace playtest

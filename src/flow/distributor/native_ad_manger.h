@@ -9,8 +9,9 @@
 #include "flow/screens/toolkit/singleton_mono.h"
 
 namespace engine {
+class Button;
 class Text;
-}
+}  // namespace engine
 
 namespace flow {
 
@@ -98,7 +99,10 @@ class NativeAdManger final : public SingletonMono<NativeAdManger> {
   engine::Ref<engine::RectTransform> ysPlane;
   engine::Ref<engine::RectTransform> m_push;
   engine::Ref<engine::Node> exitPanel;
+  engine::Ref<engine::Button> closeExitButton;
+  engine::Ref<engine::Button> closeGameButton;
   engine::Ref<engine::Node> GM;
+  /// The notice that is copied, which has a `CanvasGroup`, and its text.
   engine::Ref<engine::Node> p_tip;
   engine::Ref<engine::Text> tip_txt;
 

@@ -9,7 +9,7 @@ class User;
 
 namespace flow {
 
-/// Applies the player's saved settings when the game scene starts.
+/// Applies the player's saved settings when the game scene starts, and lets panels use that scene's services.
 class GameController final : public engine::Object, public engine::IInitializable {
  public:
   void Inject(engine::Container& container) override;

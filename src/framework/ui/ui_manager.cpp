@@ -122,7 +122,8 @@ void UIManager::LoadPanel(std::string_view panelGuid, engine::Callback<bool> onL
 
 PanelRequest UIManager::MakeRequest(std::string_view panelGuid, PanelData data, engine::Container* container,
                                     bool instant) const {
-  return {std::string(panelGuid), UiCamera, std::move(data), container ? container : Container.Get(), instant};
+  if (!container) container = DefaultContainer ? DefaultContainer : Container;
+  return {std::string(panelGuid), UiCamera, std::move(data), container, instant};
 }
 
 std::shared_ptr<PanelCommand> UIManager::Issue(std::shared_ptr<PanelCommand> command) {

@@ -36,7 +36,7 @@ class UIManager final : public engine::Component {
   void Describe(engine::Fields& fields) override;
   void Inject(engine::Container& container) override;
 
-  /// Makes the panel, injected from `container` or else the manager's own, and calls `showAction` once it is shown.
+  /// Makes the panel, injected from `container` or else the default one, and calls `showAction` once it is shown.
   /// A panel that is shown already only gets the data; for one that is on its way, this request is dropped.
   std::shared_ptr<PanelCommand> ShowPanel(std::string_view panelGuid, PanelData data = nullptr,
                                           engine::Container* container = nullptr, engine::Callback<> showAction = {},
@@ -85,6 +85,8 @@ class UIManager final : public engine::Component {
   engine::Event<const std::string&> EventPanelHide;
 
   engine::Ref<engine::Camera> UiCamera;
+  /// Injects the panels whose request names no container. While it is empty, the manager's own does.
+  engine::Ref<engine::Container> DefaultContainer;
 
  private:
   void OnStart() override;

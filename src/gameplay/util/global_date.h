@@ -22,6 +22,12 @@ struct GlobalDate {
   GameState gameState = GameState::NONE;
   /// The distribution channel, as reported at start-up.
   std::string channel;
+  /// The banner has been opened at least once.
+  bool isOpenBanner = false;
+  // The distributor's bridge writes these three; nothing reads them.
+  bool noAd = false;
+  bool isRevival = false;
+  int revivalNum = 0;
 };
 
 }  // namespace gameplay

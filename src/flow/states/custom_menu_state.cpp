@@ -1,0 +1,60 @@
+#include "flow/states/custom_menu_state.h"
+
+#include "engine/animation/animator.h"
+#include "engine/inject/container.h"
+#include "flow/screens/toolkit/panel_requests.h"
+#include "flow/states/event_link.h"
+#include "framework/game_core/game_core_config.h"
+#include "framework/game_core/game_state.h"
+#include "framework/game_core/levels/level_loader.h"
+#include "framework/ui/ui_manager.h"
+#include "gameplay/level/game_data_model.h"
+#include "gameplay/util/ui_panels.h"
+
+namespace flow {
+
+namespace UIPanels = gameplay::UIPanels;
+
+void CustomMenuState::Inject(engine::Container& container) {
+  BaseGameState::Inject(container);
+  UiManager = container.Resolve<framework::UIManager>();
+  gameDataModel = container.Resolve<gameplay::GameDataModel>();
+  eventState = container.TryResolve<IEventState>();
+  foldingPanelController = container.TryResolve<IFoldingTransition>();
+}
+
+void CustomMenuState::OnEnter() {
+  if (foldingPanelController) foldingPanelController->HideFoldingPanel(0);
+  if (eventState) WhileActive(eventState->OnEventStateEvent.Add(this, &CustomMenuState::OnEventEnter));
+  GameConfig->ShowMenu ? ShowMenu() : OnStateComplete();
+  ShowUnlessShown(*UiManager, UIPanels::CoinsPanel);
+}
+
+void CustomMenuState::ShowMenu() {
+  UiManager->ShowPanel(UIPanels::MenuPanel);
+  if (!GameConfig->ShowLevelOnMenu) return;
+  // The last level lingers for some frames, in which the menu must not take it for the new one.
+  gameDataModel->CurrentLevel = nullptr;
+  LevelLoader->Show(TargetLevelId(), {}, true);
+}
+
+void CustomMenuState::OnExit() {
+  if (GameConfig->ShowMenu) UiManager->HidePanel(UIPanels::MenuPanel);
+}
+
+void CustomMenuState::OnStateComplete() {
+  HideIfShown(*UiManager, UIPanels::EventPreviewPanel);
+  Animator->SetTrigger(framework::GameState::OnNext);
+}
+
+void CustomMenuState::OnEventEnter() { foldingPanelController->FoldIn({this, &CustomMenuState::OnFolded}); }
+
+void CustomMenuState::OnFolded() {
+  // Play was pressed under the closing cover. The trigger would lie in wait for the next menu.
+  if (!IsOnState()) return foldingPanelController->HideFoldingPanel(0);
+  HideIfShown(*UiManager, UIPanels::ProgressTrackerPanel);
+  HideIfShown(*UiManager, UIPanels::EventPreviewPanel);
+  Animator->SetTrigger(OnEvent);
+}
+
+}  // namespace flow
