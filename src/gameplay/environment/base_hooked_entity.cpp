@@ -1,0 +1,42 @@
+#include "gameplay/environment/base_hooked_entity.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "gameplay/hitboxes/connecting_points.h"
+
+namespace gameplay {
+
+namespace {
+
+/// The grip is chosen from this far behind the claw, so that the piece hangs in front of it.
+constexpr float kGripViewpoint = 2;
+
+}  // namespace
+
+void BaseHookedEntity::Describe(engine::Fields& fields) {
+  fields("hookedCollider", hookedCollider);
+  fields("connectingPoints", connectingPoints);
+}
+
+void BaseHookedEntity::AddOffset(engine::Node* hookConnectionPoint) {
+  const engine::Vec3 hold = hookConnectionPoint->Position();
+  const engine::Node* grip = GetConnectionPoint(hold - hookConnectionPoint->Up() * kGripViewpoint);
+  GetNode()->SetPosition(GetNode()->Position() + hold - grip->Position());
+}
+
+void BaseHookedEntity::SetInteractable(bool status, bool destroy) {
+  if (!hookedCollider) return;
+  hookedCollider->SetEnabled(status);
+  if (destroy) hookedCollider->DestroyComponent();
+}
+
+void BaseHookedEntity::Die() {
+  SetInteractable(false);
+  OnDie.Raise();
+}
+
+void BaseHookedEntity::Launch(engine::Rigidbody& body, engine::Vec3 destination, float impulse) {
+  body.AddForce(engine::Normalized(destination - body.GetNode()->Position()) * impulse, engine::ForceMode::Impulse);
+}
+
+}  // namespace gameplay
