@@ -62,14 +62,40 @@ void ApplyComponent(Json& components, const std::string& name, const Reader& cha
 using Sources = std::vector<std::string_view>;
 void Apply(Json& node, const Reader& changes, const Sources& sources, std::vector<std::string>& used);
 
+Json InheritTemplate(const Reader& key, std::vector<std::string>& used);
+
+/// Lays a template over a node that already exists, which keeps its name.
+void MixIn(Json& node, const Json& mixin) {
+  for (const auto& [key, value] : mixin.items()) {
+    if (key == "children") {
+      for (const Json& child : value) node[key].push_back(child);
+    } else if (key != "name") {
+      MergeJson(node[key], value);
+    }
+  }
+}
+
+/// The one descendant that a path names or, for "Parent/*", all children of one, the last first.
+std::vector<Slot> FindOverridden(Json& node, std::string_view path, const Reader& where) {
+  constexpr std::string_view kEveryChild = "/*";
+  if (!path.ends_with(kEveryChild)) return {FindDescendant(node, path, where)};
+  path.remove_suffix(kEveryChild.size());
+  std::vector<Slot> children;
+  AppendChildren(FindDescendant(node, path, where).Definition(), children);
+  std::ranges::reverse(children);
+  return children;
+}
+
 void ApplyOverrides(Json& node, const Reader& overrides, std::vector<std::string>& used) {
   for (const std::string& path : overrides.Keys()) {
     const Reader change = overrides.Member(path);
-    const Slot slot = FindDescendant(node, path, change);
-    if (change.IsNull()) {
-      slot.siblings->erase(slot.index);
-    } else {
-      Apply(slot.Definition(), change, {}, used);
+    for (const Slot& slot : FindOverridden(node, path, change)) {
+      if (change.IsNull()) {
+        slot.siblings->erase(slot.index);
+        continue;
+      }
+      if (change.Has("template")) MixIn(slot.Definition(), InheritTemplate(change.Member("template"), used));
+      Apply(slot.Definition(), change, {"template"}, used);
     }
   }
 }
@@ -145,6 +171,12 @@ Json Expand(const Reader& definition, std::vector<std::string>& used, const Json
     used.push_back(definition.Member("template").Text());
   }
   Apply(node, definition, source.empty() ? Sources{"template"} : Sources{"template", source}, used);
+  return node;
+}
+
+Json InheritTemplate(const Reader& key, std::vector<std::string>& used) {
+  Json node = Inherit(key, [](std::string_view text) { return TemplateDefinition(std::string(text), nullptr); });
+  used.push_back(key.Text());
   return node;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
@@ -40,6 +41,7 @@ ParticleQuad Nearer(ParticleQuad quad, Vec3 eye, float metres) {
 void ParticleSystem::Describe(Fields& fields) {
   Renderer::Describe(fields);
   settings.Describe(fields);
+  fields("sound", sound);
 }
 
 void ParticleSystem::OnContentRead() {
@@ -98,6 +100,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::PlayAlone() {
   if (!run || !settings.loop) run = Run{.time = -settings.delay};
   playing = true;
+  if (sound && sound->IsActiveAndEnabled()) sound->Play();
   if (IsActiveAndEnabled() && !updates.IsActive())
     updates = Engine::On(Phase::Effects).Add(this, &ParticleSystem::Simulate);
 }

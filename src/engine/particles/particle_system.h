@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class AudioSource;
+
 /// Emits small pictures that face the camera. An effect is a system with further ones on the nodes below it: playing,
 /// stopping, clearing and `IsPlaying` take in all of them. Disabling a system stops and clears it.
 ///
@@ -41,6 +43,8 @@ class ParticleSystem : public Renderer {
 
   /// Content gives these as the component's own fields.
   ParticleSettings settings;
+  /// Played whenever the system is, if there is one.
+  Ref<AudioSource> sound;
 
  private:
   /// The emission under way.

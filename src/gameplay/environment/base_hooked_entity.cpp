@@ -6,12 +6,6 @@
 
 namespace gameplay {
 
-namespace {
-
-/// The grip is chosen from this far behind the claw, so that the piece hangs in front of it.
-constexpr float kGripViewpoint = 2;
-
-}  // namespace
 
 void BaseHookedEntity::Describe(engine::Fields& fields) {
   fields("hookedCollider", hookedCollider);
@@ -19,9 +13,9 @@ void BaseHookedEntity::Describe(engine::Fields& fields) {
 }
 
 void BaseHookedEntity::AddOffset(engine::Node* hookConnectionPoint) {
-  const engine::Vec3 hold = hookConnectionPoint->Position();
-  const engine::Node* grip = GetConnectionPoint(hold - hookConnectionPoint->Up() * kGripViewpoint);
-  GetNode()->SetPosition(GetNode()->Position() + hold - grip->Position());
+  const engine::Vec3 offset = connectingPoints ? connectingPoints->GetOffsetTo(*hookConnectionPoint)
+                                               : hookConnectionPoint->Position() - GetNode()->Position();
+  GetNode()->SetPosition(GetNode()->Position() + offset);
 }
 
 void BaseHookedEntity::SetInteractable(bool status, bool destroy) {

@@ -73,6 +73,19 @@ TEST_F(Content, InstancesInheritOverrideAndKeepToTheirOwnReferences) {
   EXPECT_FALSE(room->Find("Boss/Hat"));
 }
 
+TEST_F(Content, AnOverrideLaysATemplateOverEveryChild) {
+  WriteContent("templates/pair.json", R"({"children": [{"name": "Row", "children": [
+    {"name": "A", "position": [1, 0, 0]}, {"name": "B", "children": [{"name": "Below"}]}]}]})");
+  Node* pair = Spawn(R"({"template": "pair",
+    "overrides": {"Row/*": {"template": "fighter", "components": {"Fighter": {"health": 7}}}}})");
+
+  ASSERT_EQ(pair->GetAllInChildren<Fighter>().size(), 2u);
+  EXPECT_EQ(pair->Find("A")->LocalPosition(), kRight);
+  EXPECT_EQ(pair->Find("A")->Get<Fighter>()->health, 7);
+  EXPECT_EQ(pair->Find("B")->Get<Fighter>()->hand, pair->Find("B/Hand"));
+  EXPECT_TRUE(pair->Find("B/Below"));
+}
+
 TEST_F(Content, EachFaultIsOneErrorNamingTheFileAndThePlace) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"name": )", "line 1, column 10"},
