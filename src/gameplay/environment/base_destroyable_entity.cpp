@@ -53,7 +53,8 @@ void BaseDestroyableEntity::OnInterstitialEnded() {
   framework::AdEvents& events = Ads->Events();
   events.EventInterstitialAdShowFailed.Remove(this, &BaseDestroyableEntity::OnInterstitialEnded);
   // A network may both announce a failure and refuse the call; only the first counts.
-  if (events.EventInterstitialAdClosed.Remove(this, &BaseDestroyableEntity::OnInterstitialEnded)) OnTriggered.Raise(*this);
+  if (events.EventInterstitialAdClosed.Remove(this, &BaseDestroyableEntity::OnInterstitialEnded))
+    OnTriggered.Raise(*this);
 }
 
 }  // namespace gameplay

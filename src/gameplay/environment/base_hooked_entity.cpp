@@ -6,7 +6,6 @@
 
 namespace gameplay {
 
-
 void BaseHookedEntity::Describe(engine::Fields& fields) {
   fields("hookedCollider", hookedCollider);
   fields("connectingPoints", connectingPoints);

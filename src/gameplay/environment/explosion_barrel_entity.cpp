@@ -24,9 +24,11 @@ void ExplosionBarrelEntity::Break() {
 void ExplosionBarrelEntity::Explode() {
   Disarm();
   const engine::Vec3 origin = GetNode()->Position();
-  for (const auto& struck : sphereCaster->Cast<IHit>(origin, GetNode()->Forward(), explosionRadius, explodeLayerCollision)) {
+  for (const auto& struck :
+       sphereCaster->Cast<IHit>(origin, GetNode()->Forward(), explosionRadius, explodeLayerCollision)) {
     if (!struck.HitObject) continue;
-    struck.HitObject->Hit(struck.HitPoint, damage, EHitType::ExplosionBarrel, engine::Normalized(struck.HitPoint - origin));
+    struck.HitObject->Hit(struck.HitPoint, damage, EHitType::ExplosionBarrel,
+                          engine::Normalized(struck.HitPoint - origin));
   }
   HapticQueue::EnqueueHaptic(ImpactValue::ImpactHeavy);
 }
