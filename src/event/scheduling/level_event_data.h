@@ -47,6 +47,8 @@ class LevelEventData final : public framework::DataModel<LevelEventDataModel> {
   void TrackSessionEnd();
   int SessionNumber() const { return Data().SessionNumber; }
 
+  /// Counts one more try at starting the pending offer, and returns its number.
+  int TrackStartTry();
   void MarkEventStarted(float minutes);
   void MarkEventStopped();
   void MarkPreviewShowed();

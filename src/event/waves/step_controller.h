@@ -33,7 +33,8 @@ class StepController final : public gameplay::TriggerableContainer, public gamep
   static constexpr int DelayAfterBeforeInitializationMs = 250;
 
   void Describe(engine::Fields& fields) override;
-  void Inject(engine::Container& container) override;
+  void OnContentRead() override;
+  void Inject(engine::Container& from) override;
 
   void Run();
   /// Holds back the contents whose delay has not begun, and the win, until `Revive`.
@@ -57,21 +58,20 @@ class StepController final : public gameplay::TriggerableContainer, public gamep
   void Clear() override;
 
  private:
+  void OnDestroy() override;
+
   void StartNextStep();
   engine::Task RunContent(StepContent content);
   gameplay::ITriggerable* Spawn(const StepContent& content);
-  bool Await(gameplay::ITriggerable& element);
-  void OnStepElementTriggered(gameplay::ITriggerable& element);
-  void CountElement();
+  void CountElement(const gameplay::ITriggerable* element);
 
+  void OnStepElementTriggered(gameplay::ITriggerable& element);
   void OnBossStageEnded(gameplay::ITriggerable& boss);
-  void OnPlayerAtTruePos();
-  void ContinueBossFight(gameplay::BossNPC* boss);
+  void ContinueBossFights();
 
   void EndWave();
   engine::Task FinishLevel();
   engine::Task PauseBetweenSteps();
-  void ShowInterstitial();
   void OnInterstitialFinished();
   void Advance();
 
@@ -91,6 +91,8 @@ class StepController final : public gameplay::TriggerableContainer, public gamep
   int stepElementsTriggered = 0;
   bool isActive = false;
   bool isTriggered = false;
+  bool isAdShowing = false;
+  /// The elements of the running step that have arrived and are not done.
   std::vector<engine::Ref<gameplay::ITriggerable>> awaited;
   /// The bosses that have lost a stage and wait for the player to be back at the standing point.
   std::vector<engine::Ref<gameplay::BossNPC>> currentBosses;

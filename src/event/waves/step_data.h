@@ -20,20 +20,22 @@ struct StepContent {
 
   /// Seconds from the start of the step.
   float SpawnDelay = 0;
-  /// What to spawn. With `OnlyInitialize` content writes a reference to a placed object here, which is `Placed`.
-  engine::TemplateOf<gameplay::TriggerableContainer> Triggerable;
+  /// The template to spawn.
+  std::shared_ptr<engine::Template> Triggerable;
+  /// With `OnlyInitialize`, the object of the scene that is set going instead.
   engine::Ref<gameplay::TriggerableContainer> Placed;
   /// The way that a spawned enemy walks in by; optional.
   engine::Ref<gameplay::PathView> Path;
+  /// Where the template is spawned, and its parent.
   engine::Ref<engine::Node> SpawnPoint;
   bool OnlyInitialize = false;
-  /// For a boss; at least 1.
+  /// For a boss; less than 1 counts as 1.
   int StageCount = 0;
 };
 
 /// A wave, or a visit to the ability shop if that is its first content.
 struct StepData {
-  void Describe(engine::Fields& fields);
+  void Describe(engine::Fields& fields) { fields("StepContents", StepContents); }
 
   std::vector<StepContent> StepContents;
 };
