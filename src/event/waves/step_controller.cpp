@@ -39,7 +39,8 @@ void StepController::OnContentRead() {
     if (step.StepContents.empty()) throw engine::ContentError("a step without contents would never end");
     for (const StepContent& content : step.StepContents) {
       const bool complete = content.OnlyInitialize ? bool(content.Placed) : content.Triggerable && content.SpawnPoint;
-      if (!complete) throw engine::ContentError("a content needs Triggerable and SpawnPoint, or OnlyInitialize and Placed");
+      if (!complete)
+        throw engine::ContentError("a content needs Triggerable and SpawnPoint, or OnlyInitialize and Placed");
     }
   }
 }
@@ -104,7 +105,8 @@ engine::Task StepController::RunContent(StepContent content) {
   if (IsDone(element)) co_return CountElement(element);
 
   const bool hasStages = !content.OnlyInitialize && element.As<BossNPC>();
-  element->OnTriggered.Add(this, hasStages ? &StepController::OnBossStageEnded : &StepController::OnStepElementTriggered);
+  element->OnTriggered.Add(this,
+                           hasStages ? &StepController::OnBossStageEnded : &StepController::OnStepElementTriggered);
   awaited.push_back(element);
   co_await engine::RealSeconds(DelayAfterBeforeInitializationMs / 1000.0f);
   if (!IsDone(element)) element->Initialize();
