@@ -110,16 +110,11 @@ class HostileNPC : public TriggerableContainer, public ITriggerable, public IKil
   int CurrentPathIndex = 0;
 
  protected:
-  static constexpr float kHoleRadius = 0.2f;
-
   virtual void VirtualAwake();
-  virtual void VirtualDestroy() {}
   /// One frame of its kind's behaviour.
   virtual void ProcessBehaviour();
-  virtual void SetupBehaviourSettings();
-  virtual void ResetBehaviourData();
-  /// Slow motion: leaves it that share of its speeds.
-  virtual void DowngradeDefaultSpeed(float downgradePercent);
+  /// Puts its speeds and timings in force at that share of their normal pace.
+  virtual void SetSpeeds(float share);
 
   virtual void ProcessHook(bool isHook, engine::Node* hookTransform);
   virtual void ProcessOnAddOffset(engine::Vec3 offset);
@@ -142,6 +137,7 @@ class HostileNPC : public TriggerableContainer, public ITriggerable, public IKil
   /// The countdown has run out: the body and what fell off it go a second later.
   virtual void DestroyBody();
 
+  void SetHooked(bool isHooked);
   void ShowDead(bool hitOnHead);
   void Wince(engine::Vec2 nextEmotion);
   /// Only the drill leaves one.
@@ -172,12 +168,16 @@ class HostileNPC : public TriggerableContainer, public ITriggerable, public IKil
   void OnDestroy() final;
   void OnBecameInvisible();
   void Connect(RagdollHitbox& hitbox);
-  void SetSpeeds(float share);
+  void SetupBehaviourSettings();
+  void ResetBehaviourData();
+  /// Slow motion, which reaches only enemies that wake while it is active.
+  void DowngradeDefaultSpeed(float downgradePercent);
   void SwitchSensors(Sensors sensors);
   void SetHitboxCanHook(bool canHook);
 
-  float ApplyHitType(const RagdollHitInfo& info);
-  void TakeAbilityDamage(float damage, EHitType hitType);
+  void ApplyDamage(const RagdollHitInfo& info);
+  /// Says whether any health was left.
+  bool TakeAbilityDamage(float damage, EHitType hitType);
   void StopEffects();
   void Collapse();
   void DisconnectWeaponGears();

@@ -38,6 +38,7 @@ class BaseArmorHitbox : public RagdollHitbox {
   /// Where the drill works on it; without one, where it was aimed.
   engine::Ref<engine::Node> hitPoint;
   engine::Ref<engine::ParticleSystem> dieParticleSystem;
+  bool isBroken = false;
 };
 
 /// Armour that only damage breaks. The hook holds it like any body part, and hits on what it covers are lost.

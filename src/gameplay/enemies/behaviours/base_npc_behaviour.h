@@ -67,6 +67,8 @@ class BaseNpcBehaviour : public engine::Object, public engine::IInitializable {
 
  private:
   void Approach(HostileNPC& npc, engine::Vec3 mainModeGoal);
+  void EndWindUp(HostileNPC& npc);
+  void EndAttack(HostileNPC& npc);
   void ProcessOnHitReactionAnimationStart(HostileNPC&) {}
   void ProcessOnHitReactionAnimationEnd(HostileNPC& npc);
 

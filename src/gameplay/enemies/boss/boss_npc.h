@@ -45,15 +45,12 @@ class BossNPC final : public HostileNPC {
  private:
   void VirtualAwake() override;
   void ProcessBehaviour() override;
-  void SetupBehaviourSettings() override;
-  void ResetBehaviourData() override;
-  void DowngradeDefaultSpeed(float downgradePercent) override;
+  void SetSpeeds(float share) override;
   void ProcessHook(bool isHook, engine::Node* hookTransform) override;
   void ProcessOnHit(engine::Vec3) override {}
   void ProcessPlayerReviveSignal(const RevivePlayerSignal& signal) override;
   void DeadFromAbility(EHitType) override { MinusStage(); }
 
-  void SetShotTimes(float speedShare);
   void Announce();
   void WearDown(const RagdollHitInfo& info);
   void MinusStage();
@@ -82,6 +79,7 @@ class BossNPC final : public HostileNPC {
 
   engine::Ref<BossNpcBehaviour> bossBehaviour;
   engine::Ref<GameDataModel> gameDataModel;
+  engine::Routine muzzleFlash;
 };
 
 }  // namespace gameplay

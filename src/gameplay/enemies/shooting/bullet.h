@@ -92,6 +92,7 @@ class Bullet final : public engine::Component,
   void OnWake() override;
   void OnDestroy() override { Debris::Destroy(bulletParts); }
   void Reassemble();
+  void SwitchCollisions(bool ignore);
   void ActiveParts(engine::Vec3 point);
   void BreakOnDrill(engine::Vec3 point);
 

@@ -30,12 +30,9 @@ class HostileShootingNPC final : public HostileMeleeNPC {
 
  private:
   void ProcessBehaviour() override;
-  void SetupBehaviourSettings() override;
-  void ResetBehaviourData() override;
-  void DowngradeDefaultSpeed(float downgradePercent) override;
+  void SetSpeeds(float share) override;
   void ProcessHook(bool isHook, engine::Node* hookTransform) override;
   void ProcessHookBossSignal(const HookBossSignal& signal) override;
-  void SetShotTimes(float speedShare);
   void LowerWeapon();
   engine::Task ShootAfterDelay(float delay);
 

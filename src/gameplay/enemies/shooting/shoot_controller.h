@@ -38,23 +38,16 @@ class ShootController final : public engine::Component {
   void ShowPlayerHitParticle(engine::Vec3 position);
 
  private:
-  struct PendingLaunch {
-    engine::Ref<Bullet> bullet;
-    engine::Tween delay;
-  };
-
   void OnWake() override;
   void OnPlayerDeath(const PlayerDeathSignal& signal);
   void OnEventStepStarted(const EventStepStartedSignal& signal);
 
   Bullet& GetBullet(const std::string& bulletName, engine::Node& spawnPoint);
   Bullet& AddBullet(const std::string& bulletName);
-  void Launch(Bullet& bullet, const engine::Node* spawnPoint, engine::Vec3 playerPoint);
-  void Fly(Bullet& bullet, engine::Vec3 playerPoint);
-  void HangForTutorial(Bullet& bullet);
+  void Launch(Bullet& bullet, engine::Vec3 playerPoint);
+  engine::Tween Fly(Bullet& bullet, engine::Vec3 goal, float speed);
   /// Returns a bullet to the pool, whatever it was doing.
   void Retire(Bullet& bullet);
-  void EndPendingLaunch(const Bullet& bullet);
 
   void OnPlayerHitBullet(Bullet& bullet);
   void OnHitPlayer(Bullet& bullet);
@@ -72,7 +65,6 @@ class ShootController final : public engine::Component {
   engine::Ref<framework::UIManager> uiManager;
 
   std::vector<engine::Ref<Bullet>> bullets;
-  std::vector<PendingLaunch> delayTweens;
   /// The one that the tutorial waits for the player to catch.
   engine::Ref<Bullet> hangingBullet;
   /// The share of their speed that slow motion leaves the bullets.

@@ -1,0 +1,43 @@
+#include "gameplay/enemies/behaviours/hostile_npc_behaviour.h"
+
+#include "engine/physics/character_mover.h"
+#include "gameplay/enemies/emotion_view.h"
+#include "gameplay/enemies/hostile_npc.h"
+#include "gameplay/enemies/npc_behaviour_settings.h"
+
+namespace gameplay {
+
+namespace {
+/// Within this many metres it counts as being at its post.
+constexpr float kPostRadius = 0.5f;
+}  // namespace
+
+void HostileNpcBehaviour::Initialize() {
+  ListenToAttacks();
+  ListenToHitReactions();
+}
+
+void HostileNpcBehaviour::ProcessNpcBehaviour(HostileNPC& npc) {
+  const NpcBehaviourData& data = npc.behaviourData;
+  if (!BeginFrame(npc) || IsIdling(npc)) return;
+  if (data.isThrow) {
+    if (TryGetUp(npc)) npc.PlayEmotion(EmotionType::Idle, true);
+    return;
+  }
+  if (data.ignoreAttack || !playerController->IsTruePos()) return;
+  if (data.isHooked) return HoldOnHook(npc);
+  if (data.isRagdollOn) return;
+  npc.characterController->SimpleMove({});
+  if (!CheckSurface(npc)) return PanicInMidAir(npc);
+  GuardPost(npc);
+}
+
+void HostileNpcBehaviour::GuardPost(HostileNPC& npc) {
+  const NpcBehaviourData& data = npc.behaviourData;
+  if (glm::distance(npc.Position(), data.defaultPosition) > kPostRadius) return MoveNpcToDefaultPosition(npc);
+  if (data.isMoving) return StopMovingAndLookAtPlayer(npc);
+  const bool isInReach = DistanceToPlayer(npc) <= npcBehaviourSettings->meleeAttackApproachDistance;
+  if (isInReach && !data.isAttacking && playerController->IsAlive()) StartAttack(npc);
+}
+
+}  // namespace gameplay
