@@ -2,6 +2,7 @@
 
 #include "engine/assets/registry.h"
 #include "gameplay/abilities/abilities_types.h"
+#include "gameplay/enemies/enemy_types.h"
 #include "gameplay/level/level_types.h"
 #include "gameplay/player/camera_controller.h"
 #include "gameplay/player/player_entity_visual.h"
@@ -17,6 +18,7 @@ void RegisterGameplayTypes(engine::Registry& registry) {
   registry.Add<SignalsInstaller, SkinsConfig, SkinsProgressConfig>();
   registry.Add<CameraController, PlayerEntityVisual, PlayerSettings>();
   RegisterAbilityTypes(registry);
+  RegisterEnemyTypes(registry);
   RegisterUtilTypes(registry);
   RegisterWeaponTypes(registry);
 }

@@ -27,7 +27,8 @@
 namespace gameplay {
 
 void RegisterEnemyTypes(engine::Registry& registry) {
-  registry.Add<HostileNPC, HostileMeleeNPC, HostileNPCWithShield, HostileMeleeNPCWithShield, HostileShootingNPC, BossNPC>();
+  registry
+      .Add<HostileNPC, HostileMeleeNPC, HostileNPCWithShield, HostileMeleeNPCWithShield, HostileShootingNPC, BossNPC>();
   registry.Add<NpcBehaviourSettings, AttackFinishedAnimatorBehavior, HitReactionAnimatorBehaviour, PathView>();
   registry.Add<EmotionView, NpcUiController, BossWorldInfoWidget, Bullet, ShootController>();
 

@@ -311,9 +311,9 @@ void HostileNPC::TryFreezeAbility(float animationSpeedPercent, float time) {
   }
   behaviourData.speedAnimationPercent = animationSpeedPercent;
   freezeTweener = tween::After(this, time, [this] {
-    behaviourData.speedAnimationPercent = 1;
-    EndFreeze();
-  }).Unscaled();
+                    behaviourData.speedAnimationPercent = 1;
+                    EndFreeze();
+                  }).Unscaled();
 }
 
 void HostileNPC::EndFreeze() {

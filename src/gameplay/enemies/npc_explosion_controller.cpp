@@ -33,7 +33,8 @@ void NPCExplosionController::OnNpcTryExplosion(const NpcExplosionSignal& signal)
   if (!ability) return;
   vfxController->Play(VfxType::BarrelExplosion, signal.Point);
   const Vec3 forward = signal.Npc->GetNode()->Forward();
-  for (const auto& struck : sphereCasterController->Cast<IHit>(signal.Point, forward, ability->explosionRadius, layerMask)) {
+  for (const auto& struck :
+       sphereCasterController->Cast<IHit>(signal.Point, forward, ability->explosionRadius, layerMask)) {
     if (!struck.HitObject) continue;
     const Vec3 direction = Normalized(struck.HitPoint - signal.Point);
     struck.HitObject->Hit(struck.HitPoint, kBlastDamage, EHitType::ExplosionBarrel, direction);

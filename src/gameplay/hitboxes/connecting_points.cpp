@@ -16,7 +16,8 @@ void ConnectingPoints::Describe(Fields& fields) { fields("points", points); }
 
 Node* ConnectingPoints::GetNearPoint(Vec3 position) const {
   if (points.empty()) throw std::logic_error(GetNode()->Path() + ": ConnectingPoints needs at least one point");
-  return std::ranges::min(points, {}, [&](const Ref<Node>& point) { return LengthSquared(point->Position() - position); });
+  return std::ranges::min(points, {},
+                          [&](const Ref<Node>& point) { return LengthSquared(point->Position() - position); });
 }
 
 Vec3 ConnectingPoints::GetOffsetTo(const Node& hookConnectionPoint) const {

@@ -38,7 +38,9 @@ void WalkForward(HostileNPC& npc) {
   data.isMoving = true;
 }
 
-int ReactionTo(RagdollPartType part) { return part == RagdollPartType::Head ? 1 : part == RagdollPartType::Hips ? 2 : 0; }
+int ReactionTo(RagdollPartType part) {
+  return part == RagdollPartType::Head ? 1 : part == RagdollPartType::Hips ? 2 : 0;
+}
 
 /// Runs on the enemy, and so ends with it.
 Task Burn(HostileNPC* npc, float damage, float seconds, float interval) {

@@ -96,13 +96,10 @@ void BossNPC::ProcessHit(const RagdollHitInfo& info) {
   switch (info.hitType) {
     case EHitType::Rocket:
     case EHitType::Environment:
-    case EHitType::Turret:
-      return LoseStage(info);
+    case EHitType::Turret: return LoseStage(info);
     case EHitType::Weapon:
-    case EHitType::ExplosionBarrel:
-      return WearDown(info);
-    default:
-      return;
+    case EHitType::ExplosionBarrel: return WearDown(info);
+    default: return;
   }
 }
 
