@@ -126,7 +126,7 @@ def metal_door():
     leaf = box((WIDTH - 0.04, HEIGHT - 0.04, 0.16), DOOR_BLUE).at(0, HEIGHT / 2)
     leaf += join(box((2.2, 0.07, 0.05), mix(DOOR_BLUE, WHITE, 0.35)).at(0, 0.6 + 0.3 * i, front) for i in (0, 1, 5, 6))
     leaf += join(box((0.07, 0.55, 0.05), mix(DOOR_BLUE, NAVY, 0.3)).at(x, BORE_Y, front) for x in (-1.06, -0.8, -0.54)).mirrored()
-    leaf += hazard_band(0.26, front) + hazard_band(HEIGHT - 0.26, front) + bullseye(front)
+    leaf += hazard_band(0.26, front) + hazard_band(HEIGHT - 0.26, front) + bullseye(front - 0.025)
     dented_node("Leaf", leaf, dent(0.5, 0.8, crumple=0.6))
 
 

@@ -108,9 +108,9 @@ def cable_reel():
 
 def air_conditioner():
     blades = prism([(0.03, -0.02), (0.22, -0.09), (0.23, 0.07), (0.03, 0.03)], 0.02, CHROME).around(5, "z")
-    fan = cylinder(0.26, 0.03, NAVY).turned(90) + hoop(0.27, 0.03, 0, WHITE) + blades.at(z=-0.02) + sphere(0.05, YELLOW, 8)
+    fan = cylinder(0.26, 0.03, NAVY).turned(90) + hoop(0.27, 0.03, 0, WHITE) + blades.at(z=-0.02) + sphere(0.05, RED, 8)
     slats = join(box((0.2, 0.04, 0.04), NAVY, 0).at(0.31, 0.11 * i, -0.25) for i in range(-2, 3))
-    return box((0.96, 0.7, 0.5), TEAL, 0.05) + fan.at(-0.14, 0, -0.25) + slats + box((0.12, 0.1, 0.52), NAVY).at(0.32, -0.38).mirrored()
+    return box((0.96, 0.7, 0.5), YELLOW, 0.05) + fan.at(-0.14, 0, -0.25) + slats + box((0.12, 0.1, 0.52), NAVY).at(0.32, -0.38).mirrored()
 
 
 def satellite_dish():
