@@ -3,6 +3,7 @@
 #include "engine/assets/registry.h"
 #include "gameplay/abilities/abilities_types.h"
 #include "gameplay/enemies/enemy_types.h"
+#include "gameplay/environment/environment_types.h"
 #include "gameplay/level/level_types.h"
 #include "gameplay/player/camera_controller.h"
 #include "gameplay/player/player_entity_visual.h"
@@ -19,6 +20,7 @@ void RegisterGameplayTypes(engine::Registry& registry) {
   registry.Add<CameraController, PlayerEntityVisual, PlayerSettings>();
   RegisterAbilityTypes(registry);
   RegisterEnemyTypes(registry);
+  RegisterEnvironmentTypes(registry);
   RegisterUtilTypes(registry);
   RegisterWeaponTypes(registry);
 }

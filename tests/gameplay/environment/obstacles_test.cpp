@@ -1,0 +1,140 @@
+#include "engine/physics/physics.h"
+#include "engine/platform/application.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "gameplay/environment/door_entity.h"
+#include "gameplay/environment/door_part.h"
+#include "gameplay/environment/environment_test.h"
+#include "gameplay/environment/item_hitbox.h"
+
+namespace gameplay {
+namespace {
+
+using engine::Node;
+
+class Obstacles : public EnvironmentTest {
+ protected:
+  DrillableObstacle* PlaceCounted(const std::string& prop, const std::string& more = R"("tag": "")") {
+    auto* obstacle = Place<DrillableObstacle>(prop, {}, more);
+    reports = 0;
+    obstacle->OnTriggered.Add(obstacle, [this] { ++reports; });
+    return obstacle;
+  }
+
+  static float DentOf(const Node* root, std::string_view path) {
+    return root->Find(path)->Get<engine::SkinnedMeshRenderer>()->GetBlendShapeWeight(0);
+  }
+
+  static bool AnythingTouchableInDoorway() {
+    const auto touchable = engine::LayerMask::Of({"Environment", "LevelItem"});
+    return !engine::Physics::OverlapBox({0, 1.6f, 0}, {1.2f, 1.4f, 0.5f}, {}, touchable).empty();
+  }
+
+  int reports = 0;
+};
+
+TEST_F(Obstacles, OnlyTheDrillBreaksThemAndTheyLeaveTheDoorwayClear) {
+  for (const char* prop : {"wood_door", "metal_door", "wall"}) {
+    SCOPED_TRACE(prop);
+    DrillableObstacle* obstacle = PlaceCounted(prop);
+    for (const EHitType type : {EHitType::Rocket, EHitType::ExplosionBarrel, EHitType::Environment}) {
+      Strike(obstacle, 10000, type);
+    }
+    EXPECT_FALSE(obstacle->IsTriggered());
+    EXPECT_TRUE(AnythingTouchableInDoorway());
+
+    Strike(obstacle, 10000);
+    Strike(obstacle, 10000);
+    EXPECT_TRUE(obstacle->IsTriggered());
+    EXPECT_FALSE(obstacle->CanDrill());
+    EXPECT_EQ(reports, 1);
+
+    StepSeconds(3.2f);
+    EXPECT_FALSE(AnythingTouchableInDoorway());
+    EXPECT_THAT(obstacle->GetNode()->Root()->GetAllInChildren<engine::MeshRendererBase>(),
+                testing::Each(testing::Property(&engine::Component::IsEnabled, false)));
+  }
+}
+
+TEST_F(Obstacles, LooksFollowTheHealthRoundedToTenths) {
+  const std::string layers = R"("components": {"WallEntity": {"health": 100, "wallLayers": [
+    {"targetObject": "Whole", "healthPercent": {"from": 0.4, "to": 1}},
+    {"targetObject": "Cracked", "healthPercent": {"from": 0.3, "to": 0.3}},
+    {"targetObject": "Crumbling", "healthPercent": {"from": 0.1, "to": 0.2}},
+    {"targetObject": "Pieces", "healthPercent": {"from": 0, "to": 0}}]}})";
+  const std::pair<float, std::string> cases[] = {{0, "Whole"},      {64, "Whole"},  {65, "Cracked"},
+                                                 {75, "Crumbling"}, {96, "Pieces"}, {105, "Pieces"}};
+  for (const auto& [damage, expected] : cases) {
+    DrillableObstacle* wall = PlaceCounted("wall", layers);
+    Strike(wall, damage);
+    for (const char* look : {"Whole", "Cracked", "Crumbling", "Pieces"}) {
+      EXPECT_EQ(wall->GetNode()->Find(look)->IsActive(), look == expected) << look << " after " << damage;
+    }
+  }
+}
+
+TEST_F(Obstacles, ALostPartWeakensOnlyADoorThatIsAwaitedAndOnlyOnce) {
+  for (const int initializations : {0, 1, 2}) {
+    DrillableObstacle* door = PlaceCounted("metal_door");
+    const Node* root = door->GetNode()->Root();
+    for (int i = 0; i < initializations; ++i) door->Initialize();
+    auto* zone = root->Find("ZoneA")->Get<ItemHitbox>();
+
+    Strike(zone, 25, EHitType::Rocket);
+    EXPECT_FLOAT_EQ(DentOf(root, "PlateA/Face"), 50);
+    Strike(zone, 25);
+    Strike(zone, 25);
+    EXPECT_FALSE(zone->CanDrill());
+    EXPECT_TRUE(root->Find("PlateA/Pieces")->IsActive());
+    EXPECT_FALSE(root->Find("PlateB/Pieces")->IsActive());
+
+    // Of 250, or of the 200 that are left without the plate.
+    Strike(door, 100);
+    EXPECT_FLOAT_EQ(DentOf(root, "Leaf"), initializations > 0 ? 50 : 40);
+  }
+}
+
+TEST_F(Obstacles, ADoorFallsCleanlyLongAfterItsBarHasVanished) {
+  DrillableObstacle* door = PlaceCounted("wood_door");
+  Strike(door->GetNode()->Find("TopBar")->Get<DoorPart>(), 50);
+  StepSeconds(3);
+  Strike(door, 175);
+  Step(5);
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(door->GetNode()->Find("TopBar")->GetAllInChildren<engine::MeshRenderer>().empty());
+}
+
+TEST_F(Obstacles, TheReportWaitsForTheInterstitialOnlyIfOneStarts) {
+  struct Case {
+    bool online, available, starts;
+    engine::Event<> framework::AdEvents::* ending;
+  };
+  const Case cases[] = {{false, true, true, nullptr},
+                        {true, false, true, nullptr},
+                        {true, true, false, nullptr},
+                        {true, true, true, &framework::AdEvents::EventInterstitialAdClosed},
+                        {true, true, true, &framework::AdEvents::EventInterstitialAdShowFailed}};
+  for (const Case& each : cases) {
+    engine::Global<engine::Application>().networkReachable = each.online;
+    ads->available = each.available;
+    ads->starts = each.starts;
+    ads->asked.clear();
+    DrillableObstacle* wall = PlaceCounted("wall", R"("components": {"WallEntity": {"showInterAfterDestroy": true}})");
+
+    Strike(wall, 1000);
+    StepSeconds(1.9f);
+    EXPECT_TRUE(wall->IsTriggered());
+    EXPECT_EQ(reports, 0);
+    StepSeconds(0.2f);
+    EXPECT_EQ(ads->asked, std::vector<std::string>(each.online && each.available, "destroy_obstacle"));
+    if (each.ending) {
+      EXPECT_EQ(reports, 0);
+      (ads->Events().*each.ending).Raise();
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(ads->Events().EventInterstitialAdClosed.HasHandlers());
+    EXPECT_FALSE(ads->Events().EventInterstitialAdShowFailed.HasHandlers());
+  }
+}
+
+}  // namespace
+}  // namespace gameplay
