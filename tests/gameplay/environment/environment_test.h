@@ -63,7 +63,9 @@ class EnvironmentTest : public testing_support::EngineTest {
     return component;
   }
 
-  static void Strike(IHit* target, float damage, EHitType type = EHitType::Weapon) { target->Hit({}, damage, type, {}); }
+  static void Strike(IHit* target, float damage, EHitType type = EHitType::Weapon) {
+    target->Hit({}, damage, type, {});
+  }
 
   std::unique_ptr<engine::Container> container;
   std::shared_ptr<ScriptedAds> ads;

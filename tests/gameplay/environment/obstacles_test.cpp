@@ -1,3 +1,4 @@
+#include "engine/core/global.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/render/skinned_mesh_renderer.h"

@@ -144,7 +144,8 @@ TEST_F(Props, GlassStandsInWallsAndFloorsButNotInTheWayOfAThrow) {
   auto* glass = Place<Glass>("glass", {0, 0, 3});
   for (const char* tag : {"Wall", "Floor"}) {
     Spawn(fmt::format(R"({{"tag": "{}", "position": [1.3, 1, 3],
-      "components": {{"BoxCollider": {{}}, "Rigidbody": {{"isKinematic": true}}}}}})", tag));
+      "components": {{"BoxCollider": {{}}, "Rigidbody": {{"isKinematic": true}}}}}})",
+                      tag));
   }
   Step(5);
   EXPECT_TRUE(glass->IsAlive());
@@ -158,8 +159,11 @@ TEST_F(Props, GlassStandsInWallsAndFloorsButNotInTheWayOfAThrow) {
 
 TEST_F(Props, ARoofTilesItsOwnCopyOfTheMaterialByItsSize) {
   const auto roof = [&](const char* more) {
-    return Spawn(fmt::format(R"({{"scale": [14, 1, 21], "components": {{"MeshRenderer": {{"mesh": "box"}} {}}}}})", more))
-        ->Get<engine::Renderer>()->SharedMaterial()->GetTextureScale();
+    return Spawn(
+               fmt::format(R"({{"scale": [14, 1, 21], "components": {{"MeshRenderer": {{"mesh": "box"}} {}}}}})", more))
+        ->Get<engine::Renderer>()
+        ->SharedMaterial()
+        ->GetTextureScale();
   };
   EXPECT_EQ(roof(R"(, "RoofMaterialView": {"renderer": "."})"), engine::Vec2(2, 3));
   EXPECT_EQ(roof(""), engine::Vec2(1, 1));
