@@ -45,7 +45,6 @@ class GamePanel final : public framework::UIPanel, public gameplay::ITutorialHud
 
  private:
   void OnWake() override;
-  void OnDestroy() override { EndCongratulationPause(); }
 
   void ReturnToMenu();
   void BeginTutorial();
