@@ -102,6 +102,51 @@ def logo():
     return Picture(960, 440, f'<g transform="rotate(-4 480 280)">{tools}{rim}{edge}{face}</g>')
 
 
+def around(centre, radius, degrees):
+    """The point that many degrees clockwise from the top, as path data."""
+    angle = math.radians(degrees)
+    return f"{centre[0] + radius * math.sin(angle):.1f} {centre[1] - radius * math.cos(angle):.1f}"
+
+
+def arc(centre, radius, start, end):
+    return f"M{around(centre, radius, start)}A{radius} {radius} 0 0 1 {around(centre, radius, end)}"
+
+
+def heat_arc(*strokes):
+    """The right of a ring, which a radial fill from the bottom covers between 12 % and 38 %."""
+    return Picture(512, 512, "".join(line(arc((256, 256), 224, 48, 132), colour, width).draw()
+                                     for colour, width in strokes))
+
+
+def heat_fill():
+    warming = (f'<linearGradient id="heat" x1="0" y1="1" x2="0" y2="0"><stop stop-color="{GOLD}"/>'
+               f'<stop offset="0.5" stop-color="{ORANGE}"/><stop offset="0.85" stop-color="#FF2E43"/></linearGradient>')
+    picture = heat_arc(("url(#heat)", 36))
+    picture.body = warming + picture.body
+    return picture
+
+
+def wheel():
+    """The multiplier's dial. Its sectors are those of templates/ui/result/reward_widget."""
+    centre, inner, outer = (360, 360), 170, 340
+
+    def sector(start, end, colour, width=0):
+        return path(f"{arc(centre, outer, start, end)}L{around(centre, inner, end)}"
+                    f"A{inner} {inner} 0 0 0 {around(centre, inner, start)}Z", colour, width)
+
+    edges = (-90, -50, -15, 15, 50, 90)
+    sectors = [sector(*ends, colour) for ends, colour in zip(zip(edges, edges[1:]), (TEAL, VIOLET, GOLD, VIOLET, TEAL))]
+    spokes = [line(f"M{around(centre, inner, edge)}L{around(centre, outer, edge)}", NAVY, EDGE) for edge in edges[1:-1]]
+    shine = f'<g opacity="0.3">{line(arc(centre, outer - 20, -85, 85), WHITE, 12).draw()}</g>'
+    return Picture(720, 384, outlined(*sectors, outline=12, drop=6) + shine + flat(*spokes))
+
+
+def needle():
+    """Turns about (48, 200)."""
+    return Picture(96, 252, outlined(path("M48 16L68 190H28Z", width=10), circle(48, 200, 36), outline=EDGE, drop=0)
+                   + flat(circle(48, 200, 16, CORAL)))
+
+
 def all_frames():
     """Name -> picture."""
     pictures = {f"button_{name}": button(colour) for name, colour in BUTTON_COLOURS.items()}
@@ -131,4 +176,8 @@ def all_frames():
         "gradient": gradient(),
         "pattern": pattern(),
         "logo": logo(),
+        "heat_track": heat_arc((NAVY, 54), ("#414B7D", 36)),
+        "heat_fill": heat_fill(),
+        "wheel": wheel(),
+        "needle": needle(),
     }

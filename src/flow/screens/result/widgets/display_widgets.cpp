@@ -1,5 +1,6 @@
 #include "flow/screens/result/widgets/display_widgets.h"
 
+#include "engine/core/global.h"
 #include "engine/platform/localization.h"
 #include "engine/ui/text.h"
 #include "framework/ui/widgets/ui_3d_object.h"
