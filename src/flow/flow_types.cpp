@@ -2,6 +2,7 @@
 
 #include "engine/assets/registry.h"
 #include "flow/distributor/distributor_types.h"
+#include "flow/screens/level_screens_types.h"
 #include "flow/screens/menu/menu_types.h"
 #include "flow/screens/toolkit/toolkit_types.h"
 #include "flow/startup/loading_panel.h"
@@ -14,6 +15,7 @@ void RegisterFlowTypes(engine::Registry& registry) {
   RegisterDistributorTypes(registry);
   RegisterToolkitTypes(registry);
   RegisterMenuTypes(registry);
+  RegisterLevelScreensTypes(registry);
   RegisterStateTypes(registry);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/camera_picture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -16,7 +17,7 @@ namespace engine {
 
 void RegisterUiTypes(Registry& registry) {
   registry.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, EventSystem>();
-  registry.Add<Image, RawImage, Text, Mask, RectMask>();
+  registry.Add<Image, RawImage, CameraPicture, Text, Mask, RectMask>();
   registry.Add<Button, Slider, InputField, ScrollView>();
   registry.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, ContentSizeFitter>();
   registry.AddAssetKind<Sprite>({"textures", {".png"}, Sprite::Load});

@@ -1,6 +1,7 @@
 #include "flow/startup/game_installer.h"
 
 #include "engine/assets/fields.h"
+#include "flow/screens/result/session_fillers.h"
 #include "flow/startup/game_controller.h"
 #include "gameplay/effects/haptic_queue.h"
 #include "gameplay/effects/vfx_controller.h"
@@ -23,6 +24,7 @@ void GameInstaller::Describe(engine::Fields& fields) {
 void GameInstaller::InstallBindings(engine::Container& container) {
   container.Bind<GameController>();
   container.Bind<gameplay::GameInputController>();
+  container.Bind<CustomResultScreenSessionFiller>().Eager();
   container.Bind<gameplay::WeaponStatsProvider>().As<gameplay::IDrillStats, gameplay::IHookStats>();
   framework::DataModelBase::BindData<gameplay::LevelData>(container);
   gameplay::HapticQueue::Get().HapticDelay = hapticDelay;
