@@ -18,9 +18,13 @@ void RewardedOffer::Accept(const std::string& placement, engine::Callback<> rewa
   Report("offer_accept_popup", placement);
   videoPending = true;
   const auto end = [this] { videoPending = false; };
+  const auto earn = [end, reward = std::move(reward)] {
+    end();
+    reward();
+  };
   Ads->TryShowRewardedVideo({.onClosed = {this, end},
                              .onFinished = {this, end},
-                             .onFinishedSuccess = std::move(reward),
+                             .onFinishedSuccess = {this, earn},
                              .onError = {this, end},
                              .placement = placement});
 }

@@ -71,10 +71,11 @@ void CustomMoneyProfitWidget::StartWheel() {
   multiplerArrow->SetEulerAngles({0, 0, multiplierWheelData.MinAngle});
   const auto turn = [this](float progress) { TurnWheel(progress); };
   wheelSequence.Kill();
-  wheelSequence = engine::Sequence(this)
-                      .Append(engine::tween::Value(this, 0.0f, 1.0f, wheelRotationDuration, turn).Eased(engine::Ease::Linear))
-                      .Wait(wheelRotationStopInterval)
-                      .Looped(engine::Tween::kForever, engine::Loop::Yoyo);
+  wheelSequence =
+      engine::Sequence(this)
+          .Append(engine::tween::Value(this, 0.0f, 1.0f, wheelRotationDuration, turn).Eased(engine::Ease::Linear))
+          .Wait(wheelRotationStopInterval)
+          .Looped(engine::Tween::kForever, engine::Loop::Yoyo);
 }
 
 void CustomMoneyProfitWidget::TurnWheel(float progress) {
