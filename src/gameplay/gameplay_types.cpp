@@ -21,6 +21,7 @@ void RegisterGameplayTypes(engine::Registry& registry) {
   RegisterAbilityTypes(registry);
   RegisterEnemyTypes(registry);
   RegisterEnvironmentTypes(registry);
+  RegisterLevelTypes(registry);
   RegisterUtilTypes(registry);
   RegisterWeaponTypes(registry);
 }

@@ -15,6 +15,12 @@ void AddWorldLook(Session& session);
 void AddFlowLook(Session& session);
 /// press, and the buttons and texts of `look`.
 void AddInterfaceLook(Session& session);
+/// The targets, player, paused and tutorial of `look`.
+void AddCombatLook(Session& session);
+/// bot.
+void AddBot(Session& session);
+/// Puts the game's flow into play when --scene names a level.
+void AddLoneLevel(Session& session);
 /// outputs, shot.
 void AddOutputCommands(Session& session);
 /// stats.
@@ -29,6 +35,9 @@ inline void AddFeatures(Session& session) {
   AddWorldLook(session);
   AddFlowLook(session);
   AddInterfaceLook(session);
+  AddCombatLook(session);
+  AddBot(session);
+  AddLoneLevel(session);
   AddOutputCommands(session);
   AddStats(session);
   AddConfigOverrides(session);

@@ -10,6 +10,7 @@
 #include "engine/scene/internal/node_search.h"
 #include "engine/scene/internal/scene_queue.h"
 #include "engine/scene/internal/world.h"
+#include "engine/scene/read_scene.h"
 
 namespace engine {
 namespace {
@@ -20,15 +21,6 @@ std::optional<std::string> SceneKey(std::string_view name) {
   auto found = std::ranges::find(keys, name);
   if (found == keys.end()) found = std::ranges::find_if(keys, [&](const auto& key) { return key.ends_with(ending); });
   return found == keys.end() ? std::nullopt : std::optional(*found);
-}
-
-std::unique_ptr<Node> ReadScene(const std::string& name) {
-  const std::optional<std::string> key = SceneKey(name);
-  const auto file = key ? Assets::ReadFile("scenes", *key, {".json"}) : std::nullopt;
-  if (!file) throw ContentError(fmt::format("There is no scene \"{}\"", name));
-  std::unique_ptr<Node> holder = LoadNodes(*file);
-  if (!holder->Components().empty()) throw ContentError(file->path + ": only a scene's children can have components");
-  return holder;
 }
 
 SceneContext* ContextOf(const Scene& scene) {
@@ -44,6 +36,15 @@ void InjectScene(Scene& scene, const ExtraBindings& extra) {
 }
 
 }  // namespace
+
+std::unique_ptr<Node> ReadScene(const std::string& name) {
+  const std::optional<std::string> key = SceneKey(name);
+  const auto file = key ? Assets::ReadFile("scenes", *key, {".json"}) : std::nullopt;
+  if (!file) throw ContentError(fmt::format("There is no scene \"{}\"", name));
+  std::unique_ptr<Node> holder = LoadNodes(*file);
+  if (!holder->Components().empty()) throw ContentError(file->path + ": only a scene's children can have components");
+  return holder;
+}
 
 std::vector<Node*> Scene::Roots() const {
   std::vector<Node*> list(roots.size());

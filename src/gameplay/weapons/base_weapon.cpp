@@ -39,6 +39,8 @@ void BaseWeapon::ShowUpgradeVFX() {
 void BaseWeapon::ReplaceSkin(BaseSkinView* oldSkin, BaseSkinView& newSkin) const {
   if (oldSkin) oldSkin->GetNode()->Destroy();
   newSkin.GetNode()->SetParent(skinParent, engine::Keep::LocalPose);
+  // The player has no body, and the shadows of two floating hands would give that away.
+  for (auto* renderer : newSkin.GetNode()->GetAllInChildren<engine::Renderer>()) renderer->castShadows = false;
 }
 
 void BaseWeapon::OnAbilityActivatedSignal(const AbilityActivatedSignal& signal) {
