@@ -4,6 +4,7 @@
 #include "flow/distributor/distributor_types.h"
 #include "flow/screens/level_screens_types.h"
 #include "flow/screens/menu/menu_types.h"
+#include "flow/screens/skins/skin_screen_types.h"
 #include "flow/screens/toolkit/toolkit_types.h"
 #include "flow/startup/game_installer.h"
 #include "flow/startup/loading_panel.h"
@@ -19,6 +20,7 @@ void RegisterFlowTypes(engine::Registry& registry) {
   RegisterToolkitTypes(registry);
   RegisterMenuTypes(registry);
   RegisterLevelScreensTypes(registry);
+  RegisterSkinScreenTypes(registry);
   RegisterStateTypes(registry);
 }
 

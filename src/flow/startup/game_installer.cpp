@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "flow/screens/result/session_fillers.h"
+#include "flow/screens/skins/skin_preview_controller.h"
 #include "flow/startup/game_controller.h"
 #include "gameplay/effects/haptic_queue.h"
 #include "gameplay/effects/vfx_controller.h"
@@ -17,6 +18,7 @@ namespace flow {
 void GameInstaller::Describe(engine::Fields& fields) {
   fields("hapticDelay", hapticDelay);
   fields("hapticQueueLength", hapticQueueLength);
+  fields("skinPreview", skinPreview);
   fields("cameraController", cameraController);
   fields("vfxController", vfxController);
 }
@@ -29,7 +31,9 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   framework::DataModelBase::BindData<gameplay::LevelData>(container);
   gameplay::HapticQueue::Get().HapticDelay = hapticDelay;
   gameplay::HapticQueue::Get().MaxQueueLength = hapticQueueLength;
+  container.Bind<SkinPreviewController>();
   container.Bind<gameplay::BossInfoDataProvider>().Eager();
+  container.Bind<SkinPreview>().FromTemplate(skinPreview);
   container.Bind<gameplay::CameraController>().FromTemplate(cameraController).Eager();
   container.Bind<gameplay::VfxController>().FromTemplate(vfxController);
   container.Bind<gameplay::SphereCasterController>();

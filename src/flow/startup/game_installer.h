@@ -9,6 +9,8 @@ class VfxController;
 
 namespace flow {
 
+class SkinPreview;
+
 /// Binds the services that last as long as the game scene, and that every level shares.
 class GameInstaller final : public engine::Installer {
  public:
@@ -18,6 +20,7 @@ class GameInstaller final : public engine::Installer {
  private:
   float hapticDelay = 0.05f;
   int hapticQueueLength = 2;
+  engine::TemplateOf<SkinPreview> skinPreview;
   engine::TemplateOf<gameplay::CameraController> cameraController;
   engine::TemplateOf<gameplay::VfxController> vfxController;
 };
