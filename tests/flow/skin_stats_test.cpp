@@ -13,8 +13,9 @@ class SkinStats : public testing_support::EngineTest {
 };
 
 TEST_F(SkinStats, GainsAreMeasuredAgainstTheOldValueAndLossesAgainstTheNew) {
-  const std::tuple<float, float, ESkinStatsCompareState> cases[] = {
-      {0, 0, None}, {1, 0, ToUp}, {15, 10, ToUp}, {14, 10, Up}, {10, 10, Low}, {10, 14, Low}, {10, 15, ToLow}, {0, 1, ToLow}};
+  const std::tuple<float, float, ESkinStatsCompareState> cases[] = {{0, 0, None},    {1, 0, ToUp},  {15, 10, ToUp},
+                                                                    {14, 10, Up},    {10, 10, Low}, {10, 14, Low},
+                                                                    {10, 15, ToLow}, {0, 1, ToLow}};
   for (const auto& [current, old, state] : cases) {
     EXPECT_EQ(SkinStatsWidget::CompareStats(current, old), state) << current << " against " << old;
   }

@@ -30,7 +30,8 @@ SkinRewardProgressData RewardSkinModel::GetCurrentSkinProgressData() const {
 }
 
 void RewardSkinModel::AddProgressPercent(float percent) {
-  if (CurrentType() != ESkinType::Unknown) skinData->SetProgress(CurrentType(), CurrentId(), CurrentProgress() + percent);
+  if (CurrentType() != ESkinType::Unknown)
+    skinData->SetProgress(CurrentType(), CurrentId(), CurrentProgress() + percent);
 }
 
 void RewardSkinModel::Claim(ESkinType type, std::string id) {

@@ -33,8 +33,12 @@ class RewardSkinModel final : public engine::Object {
 
   SkinRewardProgressData GetCurrentSkinProgressData() const;
   /// Null for a skin that the catalogue lacks.
-  const gameplay::SkinConfig* GetCurrentSkinConfig() const { return skinsConfig->GetConfig(CurrentType(), CurrentId()); }
-  const gameplay::SkinConfig* GetDrillBy(std::string_view id) const { return skinsConfig->GetConfig(ESkinType::Drill, id); }
+  const gameplay::SkinConfig* GetCurrentSkinConfig() const {
+    return skinsConfig->GetConfig(CurrentType(), CurrentId());
+  }
+  const gameplay::SkinConfig* GetDrillBy(std::string_view id) const {
+    return skinsConfig->GetConfig(ESkinType::Drill, id);
+  }
   const gameplay::SkinConfig* GetGrappleBy(std::string_view id) const {
     return skinsConfig->GetConfig(ESkinType::Grapple, id);
   }

@@ -22,7 +22,6 @@ namespace flow {
 
 namespace UIPanels = gameplay::UIPanels;
 
-
 void ShopPanel::Describe(engine::Fields& fields) {
   UIPanel::Describe(fields);
   fields("exitBtn", exitBtn);

@@ -88,7 +88,8 @@ void SkinProgressWidget::UpdateInfoProgress(float value) {
   progressFillMask->fillAmount = value;
 }
 
-void SkinProgressWidget::UpdateInfoProgressAnimated(float start, float end, float duration, std::function<void()> done) {
+void SkinProgressWidget::UpdateInfoProgressAnimated(float start, float end, float duration,
+                                                    std::function<void()> done) {
   UpdateInfoProgress(start);
   engine::tween::Value(this, start, end, duration, [this](float value) { UpdateInfoProgress(value); })
       .Eased(engine::Ease::Linear)

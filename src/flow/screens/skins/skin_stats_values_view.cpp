@@ -27,7 +27,8 @@ void SkinStatsValuesView::UpdateComparerView(ESkinStatsCompareState compareState
 }
 
 void SkinStatsValuesView::ActiveArrows(const Images& arrows, bool active, bool onlyFirst) {
-  for (std::size_t i = 0; i < arrows.size(); ++i) arrows[i]->GetNode()->SetActive(onlyFirst && i > 0 ? !active : active);
+  for (std::size_t i = 0; i < arrows.size(); ++i)
+    arrows[i]->GetNode()->SetActive(onlyFirst && i > 0 ? !active : active);
 }
 
 }  // namespace flow
