@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tweens.h"
+#include "gameplay/hitboxes/debris.h"
 
 namespace gameplay {
 
@@ -34,8 +35,7 @@ void AttachableGear::Reset() {
 }
 
 void AttachableGear::Activate(Vec3 explosionPosition) {
-  GetNode()->SetParent(nullptr);
-  Rigidbody().SetKinematic(false);
+  Debris::CutLoose(Rigidbody());
   Rigidbody().AddExplosionForce(explosionForce, explosionPosition, kKnockRadius, 0, ForceMode::Impulse);
   if (needDestroyAfterTimer && !removal.IsActive()) {
     removal = tween::After(this, destroyAfterTime, [this] { GetNode()->Destroy(); }).Unscaled();

@@ -8,13 +8,16 @@ namespace gameplay::Debris {
 
 using namespace engine;
 
+void CutLoose(Rigidbody& piece) {
+  piece.GetNode()->SetParent(nullptr);
+  piece.GetNode()->SetLayer(LayerByName("Debris"));
+  piece.SetKinematic(false);
+  piece.collisionDetection = CollisionDetection::ContinuousDynamic;
+}
+
 void Scatter(const Pieces& pieces, float force, Vec3 position, float radius) {
   for (const Ref<Rigidbody>& piece : pieces) {
-    piece->GetNode()->SetParent(nullptr);
-    // On any other layer it would swallow touches that are meant for what is behind it.
-    piece->GetNode()->SetLayer(LayerByName("IngnoreWeapon"));
-    piece->SetKinematic(false);
-    piece->collisionDetection = CollisionDetection::ContinuousDynamic;
+    CutLoose(*piece);
     piece->AddExplosionForce(force, position, radius);
   }
 }

@@ -15,7 +15,9 @@ namespace gameplay::Debris {
 
 using Pieces = std::vector<engine::Ref<engine::Rigidbody>>;
 
-/// Takes the pieces off what carries them and blows them away from `position`.
+/// Takes a body off what carries it and lets it fall, where it stops neither a touch nor a throw.
+void CutLoose(engine::Rigidbody& piece);
+/// Cuts the pieces loose and blows them away from `position`.
 void Scatter(const Pieces& pieces, float force, engine::Vec3 position, float radius);
 void Destroy(const Pieces& pieces);
 /// Does nothing for null, or for an effect that is still playing.

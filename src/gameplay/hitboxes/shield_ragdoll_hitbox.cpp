@@ -74,11 +74,9 @@ void ShieldRagdollHitbox::ActiveParts() {
   Debris::PlayBreakEffect(dieParticleSystem, GetNode()->Position());
   isActivated = true;
   isAlive = false;
-  GetNode()->SetParent(nullptr);
   // Until now it may have been part of the arm's body.
   if (!rigidbody) rigidbody = GetNode()->Add<Rigidbody>();
-  rigidbody->SetKinematic(false);
-  rigidbody->collisionDetection = CollisionDetection::ContinuousSpeculative;
+  Debris::CutLoose(*rigidbody);
   ResetRagdollRigidbody();
 }
 
