@@ -47,20 +47,25 @@ std::vector<Node*> NearestAround(Node& holder, std::string_view name) {
   return {};
 }
 
-Node& FollowReference(const Reader& in, Node& holder) {
+/// Null only for a reference that may be missing.
+Node* FollowReference(const Reader& in, Node& holder) {
+  const bool optional = in.Text().ends_with('?');
+  const std::string_view whole = std::string_view(in.Text()).substr(0, in.Text().size() - (optional ? 1 : 0));
   Node* node = &holder;
-  for (std::string_view path = in.Text(); !path.empty();) {
-    const bool first = path.size() == in.Text().size();
+  for (std::string_view path = whole; !path.empty();) {
+    const bool first = path.size() == whole.size();
     const std::string_view step = TakePathStep(path);
     if (step == ".") continue;
     const std::vector<Node*> found = step == ".." ? std::vector{node->Parent()}
                                      : first      ? NearestAround(*node, step)
                                                   : NearestNamed(node->Children(), step);
-    if (found.empty() || !found[0]) in.Fail(fmt::format("there is no node \"{}\"", in.Text()));
+    const bool missing = found.empty() || !found[0];
+    if (missing && optional) return nullptr;
+    if (missing) in.Fail(fmt::format("there is no node \"{}\"", in.Text()));
     if (found.size() > 1) in.Fail(fmt::format("\"{}\" could be {} or {}", step, found[0]->Path(), found[1]->Path()));
     node = found[0];
   }
-  return *node;
+  return node;
 }
 
 std::unique_ptr<Object> MakeStored(const Reader& in, const std::type_info& declared) {
@@ -233,9 +238,10 @@ Object* Reader::ReadReference(const std::type_info& type, ObjectFilter filter) c
     }
     Fail(fmt::format("no node above has a {}", ClassName(type)));
   }
-  Node& node = FollowReference(*this, *context->holder);
-  if (Object* match = MatchOn(node, filter)) return match;
-  Fail(fmt::format("{} has no {}", node.Path(), ClassName(type)));
+  Node* node = FollowReference(*this, *context->holder);
+  if (!node) return nullptr;
+  if (Object* match = MatchOn(*node, filter)) return match;
+  Fail(fmt::format("{} has no {}", node->Path(), ClassName(type)));
 }
 
 std::vector<Object*> Reader::ReadAllReferences(ObjectFilter filter) const {
