@@ -132,7 +132,7 @@ def security_camera():
     node("Bracket", box((0.3, 0.4, 0.06), DARK_STEEL).at(0, -0.2, 0.42) + tube([(0, -0.3, 0.4), (0, -0.3, 0.05), (0, -0.15, 0)], 0.05, STEEL))
     lens = barrel([(0, -0.41), (0.08, -0.4, BLUE), (0.1, -0.37, NAVY), (0.11, -0.41), (0.14, -0.41), (0.14, -0.3)], NEON_CYAN, 12)
     housing = box((0.38, 0.34, 0.62), WHITE, 0.05) + box((0.44, 0.09, 0.78), ORANGE).at(0, 0.18, -0.07)
-    node("Head", housing + box((0.39, 0.08, 0.4), ORANGE, 0).at(0, -0.03) + lens + glowing(sphere(0.035, RED, 8)).at(0.14, -0.12, -0.31))
+    node("Whole", housing + box((0.39, 0.08, 0.4), ORANGE, 0).at(0, -0.03) + lens + glowing(sphere(0.035, RED, 8)).at(0.14, -0.12, -0.31))
 
 
 FURNITURE = (office_chair, filing_cabinet, water_cooler, potted_plant, tool_chest, traffic_cone, cable_reel,

@@ -126,7 +126,7 @@ TEST_F(Props, FurnitureHitsEachAwaitedThingOnceAThrowAndOnlyWhileThrown) {
 
 TEST_F(Props, TheCameraSwivelsOnItsWallUntilItIsTornDown) {
   auto* camera = Place<CameraItem>("security_camera", {0, 3, 5});
-  const Node* head = camera->GetNode()->Find("Head");
+  const Node* head = camera->GetNode()->Find("Whole");
   const auto turnInASecond = [&] {
     const engine::Quat before = head->LocalRotation();
     StepSeconds(1);
