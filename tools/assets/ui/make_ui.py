@@ -5,6 +5,7 @@ import json
 import subprocess
 from pathlib import Path
 
+from abilities import all_ability_icons
 from frames import all_frames
 from icons import all_icons
 
@@ -12,7 +13,7 @@ OUTPUT = Path(__file__).resolve().parents[3] / "content/textures/ui"
 
 
 def main():
-    pictures = all_frames() | all_icons()
+    pictures = all_frames() | all_icons() | all_ability_icons()
     for name, picture in pictures.items():
         file = OUTPUT / f"{name}.png"
         file.parent.mkdir(parents=True, exist_ok=True)
