@@ -6,7 +6,7 @@
 namespace framework {
 class IAnalytics;
 class UIManager;
-}
+}  // namespace framework
 
 namespace gameplay {
 class GameDataModel;

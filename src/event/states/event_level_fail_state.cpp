@@ -1,10 +1,10 @@
 #include "event/states/event_level_fail_state.h"
 
-#include "framework/core/analytics/analytics.h"
-#include "event/waves/event_level_controller.h"
 #include "event/scheduling/level_event_data.h"
-#include "framework/ui/ui_manager.h"
+#include "event/waves/event_level_controller.h"
 #include "flow/screens/toolkit/panel_requests.h"
+#include "framework/core/analytics/analytics.h"
+#include "framework/ui/ui_manager.h"
 #include "gameplay/util/ui_panels.h"
 
 namespace event {

@@ -1,8 +1,8 @@
 #include "event/states/event_level_start_state.h"
 
-#include "framework/core/analytics/analytics.h"
-#include "event/waves/event_level_controller.h"
 #include "event/scheduling/level_event_data.h"
+#include "event/waves/event_level_controller.h"
+#include "framework/core/analytics/analytics.h"
 namespace event {
 
 void EventLevelStartState::OnEnter() {

@@ -1,16 +1,16 @@
 #include "event/states/event_state.h"
 
-#include "framework/game_core/levels/level_info.h"
-#include "framework/game_core/levels/level_loader.h"
-#include "event/scheduling/event_level_loader.h"
-#include "event/states/folding_panel_controller.h"
-#include "event/scheduling/level_event_data.h"
-#include "framework/ui/ui_manager.h"
 #include "engine/inject/container.h"
 #include "event/scheduling/event_config.h"
+#include "event/scheduling/event_level_loader.h"
 #include "event/scheduling/event_show_controller.h"
+#include "event/scheduling/level_event_data.h"
+#include "event/states/folding_panel_controller.h"
 #include "event/ui/result/event_end_panel.h"
 #include "flow/screens/toolkit/panel_requests.h"
+#include "framework/game_core/levels/level_info.h"
+#include "framework/game_core/levels/level_loader.h"
+#include "framework/ui/ui_manager.h"
 #include "gameplay/util/ui_panels.h"
 
 namespace event {

@@ -11,7 +11,7 @@ class CanvasGroup;
 class Node;
 class RectTransform;
 class Text;
-}
+}  // namespace engine
 
 namespace event {
 

@@ -5,7 +5,7 @@
 namespace engine {
 class Button;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace framework {
 class StateManagerProxy;

@@ -1,12 +1,12 @@
 #include "event/ui/hud/npc_death_coins_widget.h"
 
-#include "engine/ui/rect_transform.h"
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "engine/inject/signal_bus.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "event/waves/event_level_controller.h"
 #include "framework/storage/user.h"
 #include "gameplay/enemies/npc_behaviour_settings.h"

@@ -22,7 +22,7 @@ class CameraController;
 class GameDataModel;
 class NpcBehaviourSettings;
 struct DeathNpcSignal;
-}
+}  // namespace gameplay
 
 namespace event {
 

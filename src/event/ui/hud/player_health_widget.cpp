@@ -83,7 +83,9 @@ void PlayerHealthWidget::OnExtraLifeAdded() {
   engine::Node* icon = extraLifeIcon->GetNode();
   icon->SetLocalScale(engine::Vec3(0));
   extraLifeIcon->SetEnabled(true);
-  engine::tween::Scale(this, icon, engine::Vec3(1), showDuration).Eased(engine::Ease::InBounce).Tagged(extraLifeIcon.Get());
+  engine::tween::Scale(this, icon, engine::Vec3(1), showDuration)
+      .Eased(engine::Ease::InBounce)
+      .Tagged(extraLifeIcon.Get());
 }
 
 void PlayerHealthWidget::OnLifeLost() {

@@ -9,14 +9,14 @@ class Animator;
 class Image;
 class Node;
 class SignalBus;
-}
+}  // namespace engine
 
 namespace gameplay {
 class AbilityController;
 class GameDataModel;
 struct AbilityActivatedSignal;
 struct PlayerHpChangedSignal;
-}
+}  // namespace gameplay
 
 namespace event {
 

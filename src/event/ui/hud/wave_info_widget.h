@@ -9,12 +9,12 @@ namespace engine {
 class Animator;
 class SignalBus;
 class Text;
-}
+}  // namespace engine
 
 namespace gameplay {
 class GameDataModel;
 struct EventStepStartedSignal;
-}
+}  // namespace gameplay
 
 namespace event {
 

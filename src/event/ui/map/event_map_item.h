@@ -14,7 +14,7 @@ class Image;
 class Node;
 class RectTransform;
 class Text;
-}
+}  // namespace engine
 
 namespace event {
 

@@ -1,9 +1,9 @@
 #include "event/ui/map/event_map_panel.h"
 
-#include "event/scheduling/event_show_controller.h"
-#include "framework/game_core/state_manager_proxy.h"
-#include "event/scheduling/level_event_data.h"
 #include <utility>
+#include "event/scheduling/event_show_controller.h"
+#include "event/scheduling/level_event_data.h"
+#include "framework/game_core/state_manager_proxy.h"
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"

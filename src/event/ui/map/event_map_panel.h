@@ -12,7 +12,7 @@ namespace engine {
 class Button;
 class Node;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace event {
 

@@ -9,7 +9,7 @@ namespace engine {
 class Animator;
 class Camera;
 class RenderTexture;
-}
+}  // namespace engine
 
 namespace event {
 

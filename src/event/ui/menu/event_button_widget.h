@@ -8,7 +8,7 @@ namespace engine {
 class Node;
 class SignalBus;
 class Text;
-}
+}  // namespace engine
 
 namespace flow {
 struct EventAvailabilityChangedSignal;

@@ -33,9 +33,7 @@ void EventLobbyPanel::Inject(engine::Container& container) {
   signalBus = container.Resolve<engine::SignalBus>();
 }
 
-void EventLobbyPanel::OnWake() {
-  signalBus->Subscribe(this, &EventLobbyPanel::OnAvailabilityChanged);
-}
+void EventLobbyPanel::OnWake() { signalBus->Subscribe(this, &EventLobbyPanel::OnAvailabilityChanged); }
 
 void EventLobbyPanel::ShowPanel(bool showInstance) {
   flow::HideIfShown(*UIManager, UIPanels::SettingsPanel);

@@ -8,7 +8,7 @@
 namespace engine {
 class Button;
 class SignalBus;
-}
+}  // namespace engine
 
 namespace flow {
 struct EventAvailabilityChangedSignal;

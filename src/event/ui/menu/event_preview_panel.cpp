@@ -1,8 +1,8 @@
 #include "event/ui/menu/event_preview_panel.h"
 
+#include <memory>
 #include "engine/ui/button.h"
 #include "event/scheduling/level_event_data.h"
-#include <memory>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/fields.h"

@@ -7,7 +7,7 @@
 namespace engine {
 class RawImage;
 class Text;
-}
+}  // namespace engine
 
 namespace flow {
 class IEventState;

@@ -8,7 +8,7 @@
 namespace engine {
 class Button;
 class Node;
-}
+}  // namespace engine
 
 namespace event {
 

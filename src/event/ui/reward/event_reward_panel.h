@@ -8,17 +8,17 @@
 namespace engine {
 class ParticleSystem;
 class Text;
-}
+}  // namespace engine
 
 namespace flow {
 class SkinStatsWidget;
 class ButtonWidget;
-}
+}  // namespace flow
 
 namespace gameplay {
 class SkinData;
 class SkinsConfig;
-}
+}  // namespace gameplay
 
 namespace event {
 

@@ -1,7 +1,7 @@
 #include "event/ui/reward/event_reward_preview.h"
 
-#include "engine/ui/rect_transform.h"
 #include <memory>
+#include "engine/ui/rect_transform.h"
 
 #include "engine/assets/assets.h"
 #include "engine/assets/fields.h"

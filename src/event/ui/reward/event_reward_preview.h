@@ -10,7 +10,7 @@ namespace engine {
 class Camera;
 class Node;
 class RawImage;
-}
+}  // namespace engine
 
 namespace gameplay {
 struct SkinInfo;

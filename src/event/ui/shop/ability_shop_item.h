@@ -10,7 +10,7 @@ namespace engine {
 class Animator;
 class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace flow {
 class ButtonWidget;
@@ -19,7 +19,7 @@ class ButtonWidget;
 namespace gameplay {
 class AbilityAsset;
 struct CostData;
-}
+}  // namespace gameplay
 
 namespace event {
 

@@ -13,12 +13,12 @@ class SignalBus;
 namespace flow {
 class ButtonWidget;
 class ErrorWidget;
-}
+}  // namespace flow
 
 namespace framework {
 class IAnalytics;
 class User;
-}
+}  // namespace framework
 
 namespace gameplay {
 class CustomGameConfig;
@@ -39,7 +39,6 @@ class AbilityShopPanel final : public flow::AsyncPanel {
   void Inject(engine::Container& container) override;
   void Initialize(const framework::PanelData& data) override;
   void ShowPanel(bool showInstance) override;
-
 
  private:
   void OnDestroy() override;

@@ -9,7 +9,7 @@
 namespace engine {
 class Image;
 class Node;
-}
+}  // namespace engine
 
 namespace event {
 

@@ -1,6 +1,5 @@
 #include "event/ui/tracker/event_progress_tracker_panel.h"
 
-
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "engine/inject/signal_bus.h"

@@ -10,7 +10,7 @@
 namespace engine {
 class RectTransform;
 class SignalBus;
-}
+}  // namespace engine
 
 namespace framework {
 class UIManager;

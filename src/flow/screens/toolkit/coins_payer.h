@@ -27,6 +27,8 @@ class CoinsPayer {
   /// For a screen that moves on afterwards: `then` is called exactly once, inside the call if nothing flies.
   void PayAndThen(double money, engine::Node* from, engine::Callback<> then) const;
 
+  /// From a point in place of a node; nobody hears of the landing.
+  void PayFromPoint(double money, engine::Vec3 from) const;
   /// Shows the counter at that anchored position. One that is shown already stays where it is.
   void ShowCounter(engine::Vec2 position) const;
 
