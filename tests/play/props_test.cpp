@@ -21,7 +21,8 @@ class PropsPlay : public PlayTest {
       {"layer": "Environment", "tag": "Floor", "position": [0, -0.5, 2], "components": {"BoxCollider": {"size": [14, 1, 14]}}},
       {"template": "level/room", "children": [
         {"template": "level/point", "position": [0, 0, -1]},
-        {"template": "level/stop", "children": [)" + things + R"(]},
+        {"template": "level/stop", "children": [)" +
+                                         things + R"(]},
         {"template": "level/point", "position": [0, 0, 1]}]}]}]})");
     options.scene = "Yard";
     Launch();

@@ -105,6 +105,8 @@ TEST_F(ParticleTest, ATrailCoversOnlyTheRecentWayAndIsForgottenWhenSwitchedOff) 
 TEST_F(ParticleTest, EveryEffectOfTheGameEmitsAndThoseThatDoNotLoopEnd) {
   for (const std::string& key : Assets::Keys("templates")) {
     if (!key.starts_with("effects/") || key.starts_with("effects/parts/")) continue;
+    // These only wrap the others in components of the game.
+    if (key.starts_with("effects/pooled/") || key == "effects/vfx_controller") continue;
     Node* node = Spawn(fmt::format(R"({{"template": "{}"}})", key));
     for (ParticleSystem* system : node->GetAllInChildren<ParticleSystem>()) {
       system->Play();

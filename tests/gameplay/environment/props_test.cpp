@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "engine/render/renderer.h"
 #include "gameplay/environment/camera_item.h"
 #include "gameplay/environment/environment_test.h"
@@ -55,6 +56,20 @@ class Props : public EnvironmentTest {
     if (auto* hit = dynamic_cast<IHit*>(prop)) Strike(hit, 100, EHitType::OtherNpc);
   }
 };
+
+TEST_F(Props, EveryThrowableStandsOnTheFloorAndItsColliderFitsItsModel) {
+  float x = -35;
+  for (const std::string& key : engine::Assets::Keys("templates")) {
+    if (!key.starts_with("props/") || key.starts_with("props/parts/")) continue;
+    const auto* prop = Place<BaseHookedEntity>(key.substr(key.find('/') + 1), {x += 3, 0, 0});
+    if (!prop || prop->GetRigidbody()->IsKinematic()) continue;
+    const engine::Bounds seen = prop->GetNode()->GetInChildren<engine::Renderer>()->WorldBounds();
+    const engine::Bounds felt = prop->GetNode()->Get<engine::Collider>()->WorldBounds();
+    EXPECT_NEAR(seen.min.y, 0, 0.03f) << key;
+    EXPECT_NEAR(felt.min.y, 0, 0.03f) << key;
+    EXPECT_LT(glm::distance(seen.Size(), felt.Size()), 0.25f) << key;
+  }
+}
 
 TEST_F(Props, AThrownBarrelOrBoxFliesThenBreaksOnWhatItStrikes) {
   const std::pair<const char*, EHitType> cases[] = {{"barrel", EHitType::Environment},
