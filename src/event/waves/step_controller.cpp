@@ -77,10 +77,6 @@ bool StepController::IsAbilityStep(int stepIndex) const {
   return dynamic_cast<AbilityShopTrigger*>(steps.at(stepIndex).StepContents.front().Source()) != nullptr;
 }
 
-bool StepController::IsWaitingFor(const ITriggerable& element) const {
-  return std::ranges::any_of(awaited, [&](const ITriggerable* other) { return other == &element; });
-}
-
 void StepController::StartNextStep() {
   if (++currentWaveIndex >= StepsCount()) return;
   const bool isAbilityStep = IsAbilityStep(currentWaveIndex);
@@ -102,12 +98,11 @@ engine::Task StepController::RunContent(StepContent content) {
   } else if (content.Placed) {
     element = content.Placed->Triggerable();
   }
-  if (IsDone(element)) co_return CountElement(element);
+  if (IsDone(element)) co_return CountElement();
 
   const bool hasStages = !content.OnlyInitialize && element.As<BossNPC>();
   element->OnTriggered.Add(this,
                            hasStages ? &StepController::OnBossStageEnded : &StepController::OnStepElementTriggered);
-  awaited.push_back(element);
   co_await engine::RealSeconds(DelayAfterBeforeInitializationMs / 1000.0f);
   if (!IsDone(element)) element->Initialize();
 }
@@ -115,7 +110,10 @@ engine::Task StepController::RunContent(StepContent content) {
 ITriggerable* StepController::Spawn(const StepContent& content) {
   engine::Node& point = *content.SpawnPoint;
   engine::Node* spawned = container->Instantiate(*content.Triggerable, {point.Position(), point.Rotation(), &point});
-  if (vfxOnSpawn) vfxOnSpawn->Play();
+  if (vfxOnSpawn) {
+    vfxOnSpawn->GetNode()->SetPosition(point.Position());
+    vfxOnSpawn->Play();
+  }
   auto* element = spawned->Get<ITriggerable>();
   if (!element) spawned->SetActive(false);
   if (auto* npc = dynamic_cast<gameplay::HostileNPC*>(element)) {
@@ -131,11 +129,10 @@ ITriggerable* StepController::Spawn(const StepContent& content) {
 
 void StepController::OnStepElementTriggered(ITriggerable& element) {
   element.OnTriggered.Remove(this, &StepController::OnStepElementTriggered);
-  CountElement(&element);
+  CountElement();
 }
 
-void StepController::CountElement(const ITriggerable* element) {
-  std::erase_if(awaited, [&](const ITriggerable* other) { return other == element; });
+void StepController::CountElement() {
   ++stepElementsTriggered;
   if (!isTriggered && stepElementsTriggered == std::ssize(steps.at(currentWaveIndex).StepContents)) EndWave();
 }
@@ -152,7 +149,7 @@ void StepController::ContinueBossFights() {
   playerController->OnTruePos.Remove(this, &StepController::ContinueBossFights);
   for (BossNPC* boss : std::exchange(currentBosses, {})) {
     if (IsDone(boss) || boss->StageCount() <= 0) {
-      CountElement(boss);
+      CountElement();
     } else {
       boss->OnTriggered.Add(this, &StepController::OnBossStageEnded);
       boss->Initialize();

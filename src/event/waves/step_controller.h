@@ -47,8 +47,6 @@ class StepController final : public gameplay::TriggerableContainer, public gamep
   /// How many waves have started. Shop visits do not count.
   int VisualCompletedWaves() const { return visualCompletedWaves; }
   bool IsAbilityStep(int stepIndex) const;
-  /// Whether the running step waits for that element.
-  bool IsWaitingFor(const gameplay::ITriggerable& element) const;
 
   gameplay::ITriggerable* Triggerable() override { return this; }
   bool IsTriggered() const override { return isTriggered; }
@@ -63,7 +61,7 @@ class StepController final : public gameplay::TriggerableContainer, public gamep
   void StartNextStep();
   engine::Task RunContent(StepContent content);
   gameplay::ITriggerable* Spawn(const StepContent& content);
-  void CountElement(const gameplay::ITriggerable* element);
+  void CountElement();
 
   void OnStepElementTriggered(gameplay::ITriggerable& element);
   void OnBossStageEnded(gameplay::ITriggerable& boss);
@@ -76,6 +74,7 @@ class StepController final : public gameplay::TriggerableContainer, public gamep
   void Advance();
 
   std::vector<StepData> steps;
+  /// Moved to each spawn point as it is used; optional.
   engine::Ref<engine::ParticleSystem> vfxOnSpawn;
 
   engine::Ref<engine::Container> container;
@@ -92,8 +91,6 @@ class StepController final : public gameplay::TriggerableContainer, public gamep
   bool isActive = false;
   bool isTriggered = false;
   bool isAdShowing = false;
-  /// The elements of the running step that have arrived and are not done.
-  std::vector<engine::Ref<gameplay::ITriggerable>> awaited;
   /// The bosses that have lost a stage and wait for the player to be back at the standing point.
   std::vector<engine::Ref<gameplay::BossNPC>> currentBosses;
 };
