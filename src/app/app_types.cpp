@@ -1,5 +1,8 @@
 #include "app/app_types.h"
 
+#include "app/debug/custom_debug_game.h"
+#include "app/debug/slowmo_toggler.h"
+#include "app/debug/test_ability.h"
 #include "app/gallery/gallery_curator.h"
 #include "app/sandbox/sandbox_panel.h"
 #include "app/sandbox/sandbox_runner.h"
@@ -21,6 +24,7 @@ void RegisterAppTypes(engine::Registry& registry) {
   flow::RegisterFlowTypes(registry);
   event::RegisterEventTypes(registry);
   registry.Add<SandboxPanel, SandboxRunner, GalleryCurator>();
+  registry.Add<CustomDebugGame, TestAbility, SlowmoToggler>();
 }
 
 }  // namespace app
