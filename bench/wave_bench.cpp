@@ -26,7 +26,7 @@ std::string CrowdScene(int count) {
   }
   return fmt::format(R"({{"children": [{{"template": "event/level",
     "children": [{{"template": "scenery/arena/reactor", "position": [0, 0, -12]}}, {}],
-    "components": {{"StepController": {{"steps": [{{"StepContents": [{}]}}]}}}}}}]}})",
+    "overrides": {{"Steps": {{"components": {{"StepController": {{"steps": [{{"StepContents": [{}]}}]}}}}}}}}}}]}})",
                      fmt::join(points, ", "), fmt::join(contents, ", "));
 }
 

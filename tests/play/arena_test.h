@@ -38,7 +38,7 @@ class ArenaTest : public CombatTest {
     WriteContent("templates/tests/dummy.json",
                  fmt::format(R"({{"template": "enemies/plain", "components": {{"HostileNPC": {{"health": {}}}}}}})", kDummyHealth));
     WriteContent("scenes/Test.json", fmt::format(R"({{"children": [{{"template": "event/level", "children": [{}],
-                                                    "components": {{"StepController": {{"steps": [{}]}}}}}}]}})",
+                                                    "overrides": {{"Steps": {{"components": {{"StepController": {{"steps": [{}]}}}}}}}}}}]}})",
                                                  fmt::join(std::exchange(sceneNodes, {}), ", "), fmt::join(steps, ", ")));
     options.scene = "Test";
     Launch();
