@@ -52,8 +52,15 @@ void Wave(benchmark::State& state, engine::Drawing drawing) {
 }
 // The time is the mean simulation of a frame.
 BENCHMARK_CAPTURE(Wave, Simulated, engine::Drawing::Never)
-    ->Arg(20)->Arg(80)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+    ->Arg(20)
+    ->Arg(80)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK_CAPTURE(Wave, Drawn, engine::Drawing::EveryFrame)
-    ->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+    ->Arg(20)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace

@@ -22,7 +22,8 @@ class ArenaTest : public CombatTest {
   /// A content that spawns the template at that place. `more` is further members.
   std::string Spawn(std::string_view source, float x, float z, std::string_view more = R"("SpawnDelay": 0)") {
     const std::string name = fmt::format("Point{}", sceneNodes.size());
-    sceneNodes.push_back(fmt::format(R"({{"name": "{}", "position": [{}, 0, {}], "rotation": [0, 180, 0]}})", name, x, z));
+    sceneNodes.push_back(
+        fmt::format(R"({{"name": "{}", "position": [{}, 0, {}], "rotation": [0, 180, 0]}})", name, x, z));
     return fmt::format(R"({{"Triggerable": "{}", "SpawnPoint": "{}", {}}})", source, name, more);
   }
   static std::string Wave(const std::vector<std::string>& contents) {
@@ -36,10 +37,12 @@ class ArenaTest : public CombatTest {
     sceneNodes.push_back(R"({"layer": "Environment", "tag": "Floor", "position": [0, -1, 0],
                              "components": {"BoxCollider": {"size": [200, 2, 200]}}})");
     WriteContent("templates/tests/dummy.json",
-                 fmt::format(R"({{"template": "enemies/plain", "components": {{"HostileNPC": {{"health": {}}}}}}})", kDummyHealth));
-    WriteContent("scenes/Test.json", fmt::format(R"({{"children": [{{"template": "event/level", "children": [{}],
+                 fmt::format(R"({{"template": "enemies/plain", "components": {{"HostileNPC": {{"health": {}}}}}}})",
+                             kDummyHealth));
+    WriteContent("scenes/Test.json",
+                 fmt::format(R"({{"children": [{{"template": "event/level", "children": [{}],
                                                     "overrides": {{"Steps": {{"components": {{"StepController": {{"steps": [{}]}}}}}}}}}}]}})",
-                                                 fmt::join(std::exchange(sceneNodes, {}), ", "), fmt::join(steps, ", ")));
+                             fmt::join(std::exchange(sceneNodes, {}), ", "), fmt::join(steps, ", ")));
     options.scene = "Test";
     Launch();
     StepSeconds(0.5);

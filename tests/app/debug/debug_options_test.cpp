@@ -25,7 +25,9 @@ class DebugOptionsTest : public testing_support::ArenaTest {
     Launch();
     Until("playButton");
   }
-  static engine::DebugOption Option(std::string_view name) { return engine::Global<engine::DebugOverlay>().Option(name); }
+  static engine::DebugOption Option(std::string_view name) {
+    return engine::Global<engine::DebugOverlay>().Option(name);
+  }
   template <class T>
   static T& Game() {
     return *engine::Scenes::Find("GameScene")->GetContainer().Resolve<T>();
