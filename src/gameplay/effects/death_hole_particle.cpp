@@ -10,15 +10,17 @@ using namespace engine;
 
 void DeathHoleParticleController::Describe(Fields& fields) { fields("particle", particle); }
 
-void DeathHoleParticleController::Play() {
-  if (particle) particle->Play();
+void DeathHoleParticleController::Play(Color color) {
+  if (!particle) return;
+  particle->SetStartColor(color);
+  particle->Play();
 }
 
-void DeathHoleParticleProvider::PlayParticle(Vec3 position, Quat rotation, Node* parent) const {
+void DeathHoleParticleProvider::PlayParticle(Vec3 position, Quat rotation, Node* parent, Color color) const {
   const auto source = Assets::Find<Template>("Effects/DeathHoleParticleController");
   if (!source) return;
   Node* puff = Instantiate(*source, {position, rotation, parent});
-  if (auto* controller = puff->Get<DeathHoleParticleController>()) controller->Play();
+  if (auto* controller = puff->Get<DeathHoleParticleController>()) controller->Play(color);
 }
 
 }  // namespace gameplay

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace gameplay {
 class DeathHoleParticleController final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
-  void Play();
+  void Play(engine::Color color);
 
  private:
   engine::Ref<engine::ParticleSystem> particle;
@@ -21,7 +22,7 @@ class DeathHoleParticleController final : public engine::Component {
 /// Makes those puffs. They are not pooled: each goes with the body part that it hangs on.
 class DeathHoleParticleProvider final : public engine::Object {
  public:
-  void PlayParticle(engine::Vec3 position, engine::Quat rotation, engine::Node* parent) const;
+  void PlayParticle(engine::Vec3 position, engine::Quat rotation, engine::Node* parent, engine::Color color) const;
 };
 
 }  // namespace gameplay

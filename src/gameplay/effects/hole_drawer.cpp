@@ -75,6 +75,11 @@ void HoleSkinPart::SetDeadSettings() {
   for (const PropertyId id : kDeadNumbers) material.SetFloat(id, referenceDeadMaterial->GetFloat(id));
 }
 
+void HoleDrawer::Describe(Fields& fields) {
+  fields("skinParts", skinParts);
+  fields("puffColor", puffColor);
+}
+
 void HoleDrawer::Inject(Container& container) {
   deathHoleParticleProvider = container.Resolve<DeathHoleParticleProvider>();
 }
@@ -91,7 +96,7 @@ void HoleDrawer::DrawHole(const DrawHoleData& data) {
 
 void HoleDrawer::DrawHole(const DrawHoleData& data, Node* hittedTransform) {
   deathHoleParticleProvider->PlayParticle(data.position, LookRotation(data.direction),
-                                          hittedTransform ? hittedTransform : GetNode());
+                                          hittedTransform ? hittedTransform : GetNode(), puffColor);
   DrawHole(data);
 }
 

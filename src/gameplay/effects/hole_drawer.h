@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -62,7 +63,7 @@ class HoleSkinPart final : public engine::Component, public IHoleDrawer {
 /// Paints a hole into every mesh of a body. Nothing is set up until the first one, as most enemies never get any.
 class HoleDrawer final : public engine::Component, public IHoleDrawer {
  public:
-  void Describe(engine::Fields& fields) override { fields("skinParts", skinParts); }
+  void Describe(engine::Fields& fields) override;
   void Inject(engine::Container& container) override;
 
   void Init();
@@ -73,6 +74,7 @@ class HoleDrawer final : public engine::Component, public IHoleDrawer {
 
  private:
   std::vector<engine::Ref<HoleSkinPart>> skinParts;
+  engine::Color puffColor = engine::kWhite;
   engine::Ref<DeathHoleParticleProvider> deathHoleParticleProvider;
   bool inited = false;
 };

@@ -26,6 +26,8 @@ void HostileNPCWithShield::VirtualAwake() {
 
 void HostileNPCWithShield::OnShieldHit() {
   if (!IsAlive()) return;
+  // Leaving an attack's state counts as playing it to the end, which would land the blow at once.
+  if (behaviourData.isAttacking) TryStopAttackAnimation();
   ragdollAnimator->SetBool(NpcAnimator::HaveShield, false);
   ragdollAnimator->SetTrigger(NpcAnimator::Idle);
   SwitchCoveredColliders(true);

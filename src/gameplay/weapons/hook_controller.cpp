@@ -109,6 +109,7 @@ engine::Task HookController::Grab(engine::Ref<IHookedObject> hookedObject, engin
 
   if (hookedObject->Hooked(&Skin().HookParent())) {
     currentHit = hookedObject;
+    heldObjectDies = hookedObject->OnDie.Add(this, &HookController::Deactivate);
     if (hookedObject->GetRigidbody()) {
       hookedObject->AddOffset(Skin().hookConnectedPosition);
       co_await engine::RealSeconds(kSettleSeconds);
@@ -136,6 +137,7 @@ void HookController::ThrowAttachedObject(engine::Vec3 destination) {
 
 IHookedObject* HookController::Release() {
   hasAttachedObject = false;
+  heldObjectDies.Dispose();
   Skin().DestroyJoint();
   IHookedObject* released = std::exchange(currentHit, nullptr);
   if (released) released->UnHooked();

@@ -81,6 +81,7 @@ class HookController final : public BaseWeaponController {
   bool hookedSomething = false;
   engine::Routine flight;
   engine::Routine grab;
+  engine::Subscription heldObjectDies;
 
   bool isHitBoss = false;
   /// The part of the boss that the claw rides on, the claw's place on it, and the point that the claw faces.
