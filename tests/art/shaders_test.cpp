@@ -34,6 +34,14 @@ TEST_F(ArtShaders, ObeyTheLightSettings) {
   }
 }
 
+TEST_F(ArtTest, ColourwayPaintsTheNodesItNamesEvenIfTheyAreOff) {
+  const engine::Node* wall = Spawn(R"({"name": "Wall", "active": false, "components": {"MeshRenderer": {}}})");
+  const engine::Node* lamp = Spawn(R"({"name": "Lamp", "components": {"MeshRenderer": {"color": "#FF0000"}}})");
+  Spawn(R"({"components": {"Colourway": {"coats": {"Wall": "#0000FF"}}}})");
+  EXPECT_THAT(wall->Get<engine::MeshRenderer>()->color, LooksLike(engine::kBlue));
+  EXPECT_THAT(lamp->Get<engine::MeshRenderer>()->color, LooksLike(engine::kRed));
+}
+
 TEST_F(ArtShaders, VignetteTintsOnlyTheEdgeUntilItIsTransparent) {
   engine::Node* camera = Spawn(
       R"({"components": {"Camera": {}, "VignetteRenderer": {"shader": "art/vignette", "tint": "#00FF00", "width": 0.5}}})");
