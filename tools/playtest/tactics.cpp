@@ -12,7 +12,8 @@ namespace Tutorial = gameplay::Tutorial;
 /// A drill hotter than this is left to cool.
 constexpr float kMaxStartingHeat = 0.6f;
 
-bool IsFoe(const Target& target) { return target.awaited && !target.held; }
+/// A boss that has pulled the player in between two stops is awaited by neither.
+bool IsFoe(const Target& target) { return !target.held && (target.awaited || (target.IsEnemy() && target.drill)); }
 
 }  // namespace
 

@@ -101,7 +101,6 @@ void HookController::OnHookSomething(IHookedObject& hookedObject, IHit* hookedHi
 }
 
 engine::Task HookController::Grab(engine::Ref<IHookedObject> hookedObject, engine::Ref<IHit> hookedHit) {
-  constexpr float kSettleSeconds = 0.001f;
   hookedSomething = true;
   PlaySound("Grasp");
   isHitBoss = hookedObject->GetHitBoxOwner() == EHitBoxOwner::Boss;
@@ -112,7 +111,8 @@ engine::Task HookController::Grab(engine::Ref<IHookedObject> hookedObject, engin
     heldObjectDies = hookedObject->OnDie.Add(this, &HookController::Deactivate);
     if (hookedObject->GetRigidbody()) {
       hookedObject->AddOffset(Skin().hookConnectedPosition);
-      co_await engine::RealSeconds(kSettleSeconds);
+      // No longer, or the claw would have dragged its catch away from the neighbours that an element spreads to.
+      co_await engine::EndOfFrame();
       if (!currentHit) co_return;
     }
     _hit = hookedHit;

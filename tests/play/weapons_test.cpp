@@ -1,0 +1,208 @@
+#include "engine/assets/assets.h"
+#include "gameplay/enemies/hostile_npc.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/skins/skin_data.h"
+#include "gameplay/skins/weapon_stats_provider.h"
+#include "gameplay/weapons/drill_controller.h"
+#include "gameplay/weapons/drill_view.h"
+#include "gameplay/weapons/hook_controller.h"
+#include "gameplay/weapons/hook_skin_view.h"
+#include "gameplay/weapons/hook_view.h"
+#include "play/combat_test.h"
+
+namespace gameplay {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class WeaponsTest : public testing_support::CombatTest {
+ protected:
+  static constexpr float kTough = 10000;
+
+  /// An enemy that stays where it is, and that the drill cannot finish.
+  static std::string Dummy(std::string_view name, float x, float z) {
+    return Place(name, "enemies/plain", x, z,
+                 fmt::format(R"("components": {{"HostileNPC": {{"health": {}}}}})", kTough));
+  }
+
+  static engine::Vec3 ClawPosition() { return Service<HookController>().View().Skin().HookParent().Position(); }
+};
+
+TEST_F(WeaponsTest, TheDrillHitsAtItsRateWhileTheFingerIsDownAndThenCools) {
+  OpenStop({Dummy("Dummy", 0, 2.6f)});
+  const auto dummy = Find<HostileNPC>("Dummy");
+  const DrillView& drill = Service<DrillController>().View();
+  const engine::Vec3 rest = drill.Position();
+
+  session->finger.Down(PixelOf(*dummy));
+  Step();
+  EXPECT_GT(glm::distance(drill.Position(), rest), 0.3f);
+  StepSeconds(1);
+  EXPECT_NEAR(kTough - dummy->Health(), 4.5f * Service<IDrillStats>().DrillStrength(), 15);
+  EXPECT_NEAR(Heat(), 0.9f / Service<IDrillStats>().DrillOverheatTime(), 0.03);
+  EXPECT_THAT(TakeOutputNames("sound"), Contains("DrillAttackGoods"));
+
+  session->finger.Up();
+  Step();
+  const float health = dummy->Health();
+  StepSeconds(1);
+  EXPECT_EQ(dummy->Health(), health);
+  EXPECT_EQ(Heat(), 0);
+  EXPECT_LT(glm::distance(drill.Position(), rest), 0.05f);
+}
+
+TEST_F(WeaponsTest, NoWayOfEndingATouchLeavesTheDrillRunning) {
+  const std::map<std::string, std::function<void()>> endings = {
+      {"cancelled", [&] { Do("cancel"); }},
+      {"sent to the background", [&] { Do("background"), Do("foreground"); }},
+      {"input switched off", [] { Service<LevelController>().StopLevel(); }},
+  };
+  for (const auto& [name, end] : endings) {
+    OpenStop({Dummy("Dummy", 0, 2.6f)});
+    session->finger.Down(PixelOf(*Find<HostileNPC>("Dummy")));
+    StepSeconds(0.5);
+    ASSERT_GT(Heat(), 0);
+    end();
+    Step(2);
+    EXPECT_FALSE(Service<DrillController>().Active()) << name;
+  }
+}
+
+TEST_F(WeaponsTest, TapsTooShortForTheTipToArriveDoNothing) {
+  OpenStop({Dummy("Dummy", 0, 2.9f)});
+  const auto dummy = Find<HostileNPC>("Dummy");
+  for (int tap = 0; tap < 3; ++tap) {
+    session->Tap(PixelOf(*dummy));
+    StepSeconds(0.5);
+  }
+  EXPECT_EQ(dummy->Health(), kTough);
+  EXPECT_THAT(TakeOutputNames("sound"), Not(Contains("DrillAttackGoods")));
+}
+
+TEST_F(WeaponsTest, DrillingTooLongKillsThePlayerAndAReviveMendsTheDrill) {
+  OpenStop({Dummy("Dummy", 0, 2.6f)});
+  const auto dummy = Find<HostileNPC>("Dummy");
+  DeathDataProvider::SetDeathType(DeathType::NPC);
+  session->finger.Down(PixelOf(*dummy));
+  StepSeconds(Service<IDrillStats>().DrillOverheatTime());
+  EXPECT_TRUE(Is("alive"));
+  ASSERT_TRUE(StepUntil([&] { return !Is("alive"); }, 0.4));
+  EXPECT_EQ(DeathDataProvider::DeathType(), DeathType::Overheat);
+  session->finger.Up();
+
+  Revive();
+  EXPECT_EQ(Heat(), 0);
+  session->finger.Down(PixelOf(*dummy));
+  StepSeconds(0.5);
+  EXPECT_GT(Heat(), 0);
+}
+
+TEST_F(WeaponsTest, AHookedEnemyCanBeThrownIntoAnother) {
+  OpenStop({Place("Ball", "enemies/plain", -1.5f, 5), Place("Pin", "enemies/plain", 1, 6)});
+  const auto ball = Find<HostileNPC>("Ball");
+  const auto pin = Find<HostileNPC>("Pin");
+  Catch(*ball);
+  StepSeconds(0.5);
+  EXPECT_LT(glm::distance(ball->LookAtPosition(), ClawPosition()), 1.2f);
+
+  session->Tap(PixelOf(*pin));
+  EXPECT_FALSE(Is("holding"));
+  EXPECT_EQ(ball->Health(), 50);
+  EXPECT_TRUE(StepUntil([&] { return pin->IsLimp(); }, 1.5));
+}
+
+TEST_F(WeaponsTest, HoldingAnEnemyLeavesTheDrillFreeAndItsDeathEmptiesTheClaw) {
+  OpenStop({Place("Caught", "enemies/plain", -1.5f, 5), Dummy("Near", 0.9f, 2.6f)});
+  const auto caught = Find<HostileNPC>("Caught");
+  const auto near = Find<HostileNPC>("Near");
+  Catch(*caught);
+  StepSeconds(0.5);
+  session->finger.Down(PixelOf(*near));
+  StepSeconds(0.4);
+  session->finger.Up();
+  EXPECT_LT(near->Health(), kTough);
+  EXPECT_TRUE(Is("holding"));
+
+  session->finger.Down(PixelOf(*caught));
+  EXPECT_TRUE(StepUntil([&] { return !caught->IsAlive(); }, 1.5));
+  EXPECT_FALSE(Is("holding"));
+}
+
+TEST_F(WeaponsTest, AHeldPropIsThrownEvenAtSomethingWithinTheDrillsReach) {
+  OpenStop({Place("Chair", "props/office_chair", -1.5f, 5), Dummy("Near", 0.9f, 2.6f)});
+  const auto* chair = Level().Find("Chair")->GetInChildren<IHookedObject>();
+  Catch(*engine::AsObject(chair));
+  session->finger.Down(PixelOf(*Find<HostileNPC>("Near")));
+  StepSeconds(0.3);
+  EXPECT_FALSE(Is("holding"));
+  EXPECT_EQ(Heat(), 0);
+}
+
+TEST_F(WeaponsTest, AShotThatFallsShortIsBackWithinASecond) {
+  OpenStop({Dummy("Far", 0, 20)});
+  const engine::Vec3 rest = ClawPosition();
+  session->Tap(PixelOf(*Find<HostileNPC>("Far")));
+  EXPECT_GT(glm::distance(ClawPosition(), rest), 0.5f);
+  EXPECT_TRUE(StepUntil([&] { return !Is("hookOut"); }, 1));
+  EXPECT_FALSE(Is("holding"));
+  StepSeconds(0.6);
+  EXPECT_LT(glm::distance(ClawPosition(), rest), 0.01f);
+}
+
+TEST_F(WeaponsTest, LightningHalvesAndThenQuartersAlongItsChain) {
+  WriteContent("configs/abilities/lightning.json", R"({"$type": "LightningDamageAbility", "abilityType": "Lightning",
+    "canUseAmountTime": 1, "lightningDamage": 20, "radius": 3})");
+  OpenStop({Dummy("A", 0, 5), Dummy("B", 2, 5), Dummy("C", 4, 6), Dummy("D", 4, 8.5f), Dummy("Apart", -4, 9)});
+  std::vector<engine::Ref<HostileNPC>> dummies;
+  for (const char* name : {"A", "B", "C", "D", "Apart"}) dummies.push_back(Find<HostileNPC>(name));
+  Service<SkinData>().TryUnlockAndEquipGrapple("grapple_storm");
+  Service<LevelController>().StartLevel();
+  StepSeconds(0.7);
+
+  Catch(*dummies[0]);
+  std::vector<float> damage;
+  for (const auto& dummy : dummies) damage.push_back(kTough - dummy->Health());
+  EXPECT_THAT(damage, testing::ElementsAre(20, 10, 5, 5, 0));
+}
+
+TEST_F(WeaponsTest, EverySkinCanBePutOnDuringALevelAndWorks) {
+  OpenStop({Dummy("Near", 0.9f, 2.6f)});
+  const auto crate = engine::Assets::Require<engine::Template>("props/crate");
+  const auto& catalogue = Service<SkinsConfig>();
+  for (const SkinConfig& skin : catalogue.GetConfigsByType(ESkinType::Drill)) {
+    const auto near = Find<HostileNPC>("Near");
+    const float health = near->Health();
+    Service<SkinData>().TryUnlockAndEquipDrill(skin.Id);
+    session->finger.Down(PixelOf(*near));
+    ASSERT_TRUE(StepUntil([&] { return near->Health() < health; }, 1)) << skin.Id;
+    session->finger.Up();
+    EXPECT_EQ(health - near->Health(), skin.Info.DrillForce);
+    EXPECT_TRUE(Level().Find("DrillSkin/" + skin.Id));
+    StepSeconds(0.3);
+  }
+  for (const SkinConfig& skin : catalogue.GetConfigsByType(ESkinType::Grapple)) {
+    Service<SkinData>().TryUnlockAndEquipGrapple(skin.Id);
+    EXPECT_TRUE(Level().Find("GrappleSkin/" + skin.Id));
+    const engine::Node* prop = Level().GetContainer().Instantiate(*crate, {{-1.5f, 0, 6}, {}});
+    Catch(*engine::AsObject(prop->GetInChildren<IHookedObject>()));
+    session->Tap({20, 200});
+    StepSeconds(0.6);
+  }
+}
+
+TEST_F(WeaponsTest, ALevelCanBeUnloadedInTheMiddleOfAnything) {
+  for (const auto& [target, frames] : {std::pair("Far", 2), {"Far", 8}, {"Far", 30}, {"Near", 2}, {"Near", 20}}) {
+    OpenStop({Dummy("Far", -2, 6), Dummy("Near", 0.9f, 2.6f)});
+    session->finger.Down(PixelOf(*Find<HostileNPC>(target)));
+    Step(frames);
+    engine::Scenes::UnloadAsync("Test");
+    Step(10);
+    session->finger.Up();
+    Step(10);
+    EXPECT_TRUE(Look("player").is_null());
+  }
+}
+
+}  // namespace
+}  // namespace gameplay
