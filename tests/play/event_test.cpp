@@ -1,0 +1,301 @@
+#include <algorithm>
+#include <set>
+
+#include "engine/inject/container.h"
+#include "engine/scene/scene.h"
+#include "event/scheduling/level_event_data.h"
+#include "framework/storage/user.h"
+#include "gameplay/skins/skin_data.h"
+#include "play/play_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
+using testing_support::Json;
+
+constexpr char kMenu[] = "CustomMenuState";
+constexpr char kPlaying[] = "EventSublevelStartState";
+/// Longer than a run of the event.
+constexpr char kWaitForTimeOff[] = "wait 20000";
+
+/// The level event in the whole game, with the content it ships with.
+class EventPlay : public testing_support::PlayTest {
+ protected:
+  template <class T>
+  static T& Service() {
+    return *engine::Scenes::Find("GameScene")->GetContainer().Resolve<T>();
+  }
+  static const event::LevelEventDataModel& Progress() { return Service<event::LevelEventData>().Data(); }
+  static double Coins() { return Service<framework::User>().CoinsCount(); }
+
+  std::vector<std::string> Panels() const { return Look("panels"); }
+  bool Shows(const std::string& panel) const { return std::ranges::count(Panels(), panel) > 0; }
+  std::vector<engine::Vec2> Buttons(const std::string& name) const {
+    std::vector<engine::Vec2> pixels;
+    for (const Json& button : Look("buttons")) {
+      if (button["name"] == name) pixels.emplace_back(button["x"].get<int>(), button["y"].get<int>());
+    }
+    return pixels;
+  }
+  std::vector<Json> TakeAnalytics(const std::string& name) {
+    std::vector<Json> values;
+    for (const Json& sent : TakeOutputs("analytics")) {
+      if (sent["name"] == name) values.push_back(sent["values"]);
+    }
+    return values;
+  }
+
+  /// A new save, on which the event comes without the usual wait.
+  void OpenTeaser() {
+    options.remote.push_back(R"(event_show_data=[{"session_increase_number": 1, "session_available_delay": 1}])");
+    Launch();
+    Until("EventPreviewPanel");
+  }
+  void OpenMap() {
+    OpenTeaser();
+    Press("EventPreviewPanel/startButton");
+    Until("EventMapPanel");
+  }
+  void StartArena() {
+    Press("EventMapPanel/startButton");
+    Until("EventGamePanel");
+  }
+  void OpenArena() {
+    OpenMap();
+    StartArena();
+  }
+
+  /// Until a shop opens or the level ends. The bot, which would close the shop, only gets a second at a time: that is
+  /// less than the pause after a wave.
+  void Fight() {
+    for (int turn = 0; turn < 4000 && Look("state") == kPlaying && !Shows("AbilityShopPanel"); ++turn) {
+      const Json targets = Look("targets");
+      const bool busy = std::ranges::any_of(targets, [](const Json& target) { return target["awaited"] == true; });
+      Do(busy || Look("player")["holding"] == true ? "bot 1" : "step 3");
+    }
+  }
+  void WatchVideo(const std::string& button) {
+    Press(button);
+    StepSeconds(3);
+  }
+  /// Takes the card that goes for a video, and whatever else the coins are enough for.
+  void Shop() {
+    WatchVideo("AbilityShopPanel/adsButton");
+    for (const engine::Vec2 card : Buttons("buyButton")) session->Tap(card);
+    StepSeconds(0.5);
+    if (Shows("AbilityShopPanel")) Press("closeBtn");
+    StepSeconds(0.5);
+  }
+  void WinArena() {
+    for (int round = 0; round < 20 && Look("state") != "EventLevelCompleteState"; ++round) {
+      Fight();
+      if (Look("state") == "EventLevelFailState") WatchVideo("reviveButton");
+      if (Shows("AbilityShopPanel")) Shop();
+    }
+    Press("EventWinPanel/claimButton");
+  }
+  void OpenShop() {
+    OpenArena();
+    Fight();
+    Until("AbilityShopPanel");
+  }
+
+  void ExpectCleanMenu() {
+    Until(kMenu);
+    StepSeconds(2);
+    EXPECT_THAT(Panels(), UnorderedElementsAre("MenuPanel", "SettingsPanel", "CoinsPanel", "ProgressTrackerPanel"));
+    EXPECT_EQ(engine::Scenes::All().size(), 2u) << "the game scene and the menu's level";
+    EXPECT_EQ(Look("timeScale"), 1);
+  }
+  void ExpectMainGameWorks() {
+    ExpectCleanMenu();
+    Press("playButton");
+    Until("CustomSubLevelStartState");
+    EXPECT_EQ(Do("bot 240")["state"], "SubLevelCompleteState");
+  }
+  void DismissTimeOff() {
+    Until("EventEndPanel");
+    EXPECT_THAT(Texts(), Contains("Time's up!"));
+    Press("okButtonWidget");
+    StepSeconds(2);
+    EXPECT_THAT(Buttons("eventButton"), IsEmpty());
+  }
+};
+
+TEST_F(EventPlay, ANewPlayerIsOfferedTheEventAndWinsItsSkins) {
+  Launch();
+  Until("MenuPanel");
+  EXPECT_THAT(Buttons("eventButton"), IsEmpty());
+  Until("EventPreviewPanel", 200);
+  Press("EventPreviewPanel/startButton");
+
+  for (int level = 1; level <= 3; ++level) {
+    StartArena();
+    WinArena();
+    Until("EventMapPanel");
+    EXPECT_EQ(Progress().CurrentLevel, level);
+    EXPECT_THAT(TakeAnalytics("game_upgrade_item"), Contains(testing::Truly([](const Json& purchase) {
+                  return purchase["is_rewarded"] == false && purchase["coins_minus"] > 0;
+                })));
+  }
+  EXPECT_THAT(Buttons("startButton"), IsEmpty());
+  Until("EventRewardSkinPanel");
+  Press("claimButton");
+  ExpectMainGameWorks();
+
+  EXPECT_EQ(Progress().CurrentLevel, 0);
+  EXPECT_THAT(Progress().ClaimedRewards, ElementsAre("storm_set"));
+  EXPECT_EQ(Service<gameplay::SkinData>().EquippedId(gameplay::ESkinType::Drill), "drill_storm");
+  EXPECT_EQ(Service<gameplay::SkinData>().EquippedId(gameplay::ESkinType::Grapple), "grapple_storm");
+}
+
+TEST_F(EventPlay, ARevivedPlayerGoesOnToWin) {
+  OpenArena();
+  EXPECT_THAT(Texts(), Contains("Wave 1"));
+  Until("EventDefeatPanel", 240);
+  EXPECT_THAT(TakeAnalytics("bonus_fail_level"),
+              ElementsAre(Json{{"attempts_count", 1}, {"step_number", 1}, {"bonus_level_number", 1}}));
+
+  WatchVideo("reviveButton");
+  EXPECT_EQ(Look("state"), kPlaying);
+  WinArena();
+  const std::vector<Json> wins = TakeAnalytics("bonus_complete_level");
+  ASSERT_EQ(wins.size(), 1u);
+  EXPECT_EQ(wins[0]["bonus_level_number"], 1);
+  EXPECT_GE(wins[0]["attempts_count"], 2);
+
+  Press("backButton");
+  ExpectMainGameWorks();
+}
+
+TEST_F(EventPlay, GivingUpLeadsToTheMenuFromWhichTheArenaStartsAfresh) {
+  OpenArena();
+  Until("EventDefeatPanel", 240);
+  Press("noThanksButton");
+  ExpectCleanMenu();
+
+  Press("eventButton");
+  StartArena();
+  EXPECT_EQ(Look("player")["alive"], true);
+  Until("EventDefeatPanel", 240);
+  Press("noThanksButton");
+  ExpectMainGameWorks();
+}
+
+TEST_F(EventPlay, TheHudLeadsOutWhileTheShopIsOpen) {
+  OpenShop();
+  Press("restartButton");
+  ExpectMainGameWorks();
+}
+
+TEST_F(EventPlay, TimeRunsOutOnTheTeaser) {
+  OpenTeaser();
+  Do(kWaitForTimeOff);
+  DismissTimeOff();
+  ExpectMainGameWorks();
+}
+
+TEST_F(EventPlay, TimeRunsOutOnTheMap) {
+  OpenMap();
+  Do(kWaitForTimeOff);
+  DismissTimeOff();
+  ExpectMainGameWorks();
+}
+
+TEST_F(EventPlay, TimeRunsOutInALevelWhichIsStillPlayedToItsEnd) {
+  OpenArena();
+  Do(kWaitForTimeOff);
+  WinArena();
+  DismissTimeOff();
+  ExpectMainGameWorks();
+}
+
+TEST_F(EventPlay, ARestartInMidLevelKeepsTheLevelsThatWereWon) {
+  OpenArena();
+  WinArena();
+  StartArena();
+  StepSeconds(2);
+
+  Launch();
+  ExpectCleanMenu();
+  EXPECT_THAT(Texts(), Not(Contains("NEW"))) << "the badge is for the first sight of the button";
+  Press("eventButton");
+  StartArena();
+  EXPECT_THAT(TakeAnalytics("bonus_start_level"), ElementsAre(Json{{"step_number", 1}, {"bonus_level_number", 2}}));
+  Press("restartButton");
+  ExpectMainGameWorks();
+}
+
+TEST_F(EventPlay, WithoutARewardTheLastWinEndsInTheEndPanel) {
+  OpenMap();
+  Press("backButton");
+  ExpectCleanMenu();
+  Service<event::LevelEventData>().ClaimReward("storm_set");
+  Service<event::LevelEventData>().SetLevel(3);
+
+  Press("eventButton");
+  Until("EventEndPanel");
+  EXPECT_THAT(Texts(), Contains("Champion!"));
+  EXPECT_EQ(Progress().CurrentLevel, 0);
+  Press("okButtonWidget");
+  ExpectCleanMenu();
+}
+
+TEST_F(EventPlay, ASecondRequestDuringTheFoldIsIgnored) {
+  OpenMap();
+  Until("startButton");
+  const engine::Vec2 back = Buttons("backButton").at(0);
+  session->finger.Down(Buttons("startButton").at(0));
+  session->finger.Up();
+  session->Tap(back);
+  StepSeconds(3);
+  EXPECT_EQ(Look("state"), kPlaying);
+  EXPECT_EQ(TakeAnalytics("bonus_start_level").size(), 1u);
+}
+
+TEST_F(EventPlay, TheShopSellsOnlyWhatIsPaidForAndClosesWhenSoldOut) {
+  OpenShop();
+  EXPECT_GT(Coins(), 0) << "kills pay";
+  Service<framework::User>().SetCoinsCount(0);
+  Press("buyButton");
+  Step(5);
+  EXPECT_THAT(Texts(), Contains("Not enough coins"));
+  Do("ads skipped");
+  WatchVideo("adsButton");
+  WatchVideo("rewardBtn");
+  EXPECT_THAT(TakeAnalytics("game_upgrade_item"), IsEmpty());
+  EXPECT_EQ(Coins(), 0);
+
+  Do("ads watched");
+  for (int gift = 0; gift < 3; ++gift) WatchVideo("rewardBtn");
+  EXPECT_EQ(Coins(), 900);
+  WatchVideo("adsButton");
+  Press("buyButton");
+  Press("buyButton");
+  const std::vector<Json> sold = TakeAnalytics("game_upgrade_item");
+  ASSERT_EQ(sold.size(), 3u);
+  EXPECT_EQ(sold[0]["is_rewarded"], true);
+  EXPECT_EQ(sold[0]["coins_minus"], 0);
+  EXPECT_EQ(Coins(), 900 - sold[1]["coins_minus"].get<int>() - sold[2]["coins_minus"].get<int>());
+  EXPECT_EQ((std::set{sold[0]["item_id"], sold[1]["item_id"], sold[2]["item_id"]}.size()), 3u);
+
+  StepSeconds(2);
+  EXPECT_FALSE(Shows("AbilityShopPanel"));
+  EXPECT_THAT(TakeAnalytics("bonus_complete_step"), testing::SizeIs(1));
+}
+
+TEST_F(EventPlay, WithoutVideosEveryCardHasAPrice) {
+  OpenArena();
+  Do("ads unready");
+  Fight();
+  Until("closeBtn");
+  EXPECT_EQ(Buttons("buyButton").size(), 3u);
+  EXPECT_THAT(Buttons("adsButton"), IsEmpty());
+  EXPECT_THAT(Buttons("rewardBtn"), IsEmpty());
+}
+
+}  // namespace
