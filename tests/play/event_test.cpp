@@ -51,7 +51,7 @@ class EventPlay : public testing_support::PlayTest {
 
   /// A new save, on which the event comes without the usual wait.
   void OpenTeaser() {
-    options.remote.push_back(R"(event_show_data=[{"session_increase_number": 1, "session_available_delay": 1}])");
+    options.remote.emplace_back("event_show_data", R"([{"session_increase_number": 1, "session_available_delay": 1}])");
     Launch();
     Until("EventPreviewPanel");
   }
