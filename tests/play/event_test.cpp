@@ -85,7 +85,7 @@ class EventPlay : public testing_support::PlayTest {
   /// Takes the card that goes for a video, and whatever else the coins are enough for.
   void Shop() {
     WatchVideo("AbilityShopPanel/adsButton");
-    for (const engine::Vec2 card : Buttons("buyButton")) session->Tap(card);
+    for (const engine::Vec2& card : Buttons("buyButton")) session->Tap(card);
     StepSeconds(0.5);
     if (Shows("AbilityShopPanel")) Press("closeBtn");
     StepSeconds(0.5);

@@ -11,10 +11,13 @@ constexpr double kLongestFrame = 3600;
 constexpr double kLongestWait = 1e10;
 constexpr double kDefaultPatience = 30;
 
-/// Whether the game is in that state, or shows that panel, or a button of that name.
+/// Whether the game is in that state, or shows that panel, or a button of that name, which may be "Panel/name".
 bool Shows(const Session& session, const std::string& name) {
   if (session.Look("state") == name || std::ranges::count(session.Look("panels"), Json(name))) return true;
-  return std::ranges::any_of(session.Look("buttons"), [&](const Json& button) { return button["name"] == name; });
+  return std::ranges::any_of(session.Look("buttons"), [&](const Json& button) {
+    const std::string own = button["name"];
+    return name == own || name == button["panel"].get<std::string>() + "/" + own;
+  });
 }
 
 void AddTimeCommands(Session& session) {
