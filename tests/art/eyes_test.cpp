@@ -39,5 +39,12 @@ TEST_F(Eyes, WanderWidelyButNeverOutOfTheCone) {
   }
 }
 
+TEST_F(Eyes, AFocusThatIsBehindTheHeadIsFollowedOnlyToTheConesEdge) {
+  engine::Node* head = Spawn(R"({"template": "art/eyes", "components": {"LivelyEyes": null}})");
+  head->Get<EyesHandler>()->SetFocusTarget({3, 0, -5});
+  Step();
+  EXPECT_LT(engine::Angle(head->Child(0)->Forward(), engine::Euler(0, 30, 0) * engine::kForward), 0.1f);
+}
+
 }  // namespace
 }  // namespace art
