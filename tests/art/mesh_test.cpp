@@ -66,6 +66,31 @@ TEST_F(Meshes, BatchingKeepsEveryTriangleAndStaysUnderTheLimit) {
   EXPECT_EQ(DrawnCorners(root), before);
 }
 
+TEST_F(DrawnArtTest, BatchingLeavesThePictureTheSame) {
+  Spawn(R"({"position": [0, 3, -4], "rotation": [35, 0, 0], "components": {"Camera": {}}})");
+  Spawn(R"({"rotation": [70, 40, 0], "components": {"Light": {"intensity": 0.6}}})");
+  WriteContent("templates/ball.json", R"({"components": {"MeshRenderer": {"mesh": "sphere", "color": "#A04020"}}})");
+  engine::Node* root = Spawn(R"({"components": {"AreaBatcher": {"boundingBox": 20, "settings": {"Colors": true}}},
+    "children": [
+      {"name": "Floor", "position": [0, -1, 0], "scale": [9, 0.2, 9], "components": {"MeshRenderer": {"mesh": "box", "color": "#808080"}}},
+      {"name": "Mirrored", "template": "ball", "position": [-1.5, 0, 0], "scale": [-1.5, 1.5, 1.5]},
+      {"name": "Squashed", "template": "ball", "position": [1.2, 0, 0], "scale": [2.5, 0.4, 2.5]},
+      {"name": "Hidden", "template": "ball", "position": [0, 0, -1], "components": {"MeshRenderer": {"enabled": false}}},
+      {"name": "Lamp", "template": "ball", "position": [0, 1, 1], "components": {"MeshRenderer": {"castShadows": false}}}]})");
+  const engine::Bitmap before = Shot();
+
+  root->Get<AreaBatcher>()->Batch();
+  EXPECT_EQ(root->Get<AreaBatcher>()->Patches().size(), 2u);
+  const engine::Bitmap after = Shot();
+  int changed = 0;
+  for (int y = 0; y < kScreenSize; ++y) {
+    for (int x = 0; x < kScreenSize; ++x) {
+      changed += !testing_support::LooksLike(before.GetPixel(x, y)).Matches(after.GetPixel(x, y));
+    }
+  }
+  EXPECT_LT(changed, 5) << "rounding may move an edge by a pixel, no more";
+}
+
 TEST_F(Meshes, PlaneEndsWithANarrowStripAndKeepsAFlatEdgeStraight) {
   engine::Node* node = Spawn(R"({"components": {"MeshRenderer": {}, "PlaneGenerator": {
     "size": [2.5, 2], "randomizeVertices": true, "flatEdge": true, "value": 0.3}}})");

@@ -47,7 +47,7 @@ void AreaBatcher::OnDrawGizmos() {
 void AreaBatcher::Init() {
   std::vector<MeshRenderer*> sources = batchingRoot->GetAllInChildren<MeshRenderer>();
   std::erase_if(sources, [this](const MeshRenderer* source) {
-    return !source->SharedMesh() || source->GetNode()->Parent() == patchesRoot;
+    return !source->IsEnabled() || !source->SharedMesh() || source->GetNode()->Parent() == patchesRoot;
   });
 
   patches.clear();

@@ -1,5 +1,9 @@
 #include "art/mesh/mesh_batcher.h"
 
+#include <algorithm>
+
+#include "engine/render/matrices.h"
+
 namespace art {
 
 using engine::Vec3;
@@ -25,8 +29,11 @@ bool MeshBatcher::Batch(const BatchSettings& settings, SimpleMesh& simpleMesh, c
   std::vector<Vec3> vertices = mesh.vertices;
   std::vector<Vec3> normals = PerVertex(mesh, mesh.normals, engine::kUp);
   for (Vec3& vertex : vertices) vertex = engine::TransformPoint(toParent, vertex);
-  for (Vec3& normal : normals) normal = parent.InverseTransformDirection(source.TransformDirection(normal));
-  simpleMesh.AddTris(mesh.submeshes.at(submeshIndex));
+  const engine::Mat3 turnNormal = engine::NormalMatrix(toParent);
+  for (Vec3& normal : normals) normal = engine::Normalized(turnNormal * normal);
+  std::vector<std::uint32_t> triangles = mesh.submeshes.at(submeshIndex);
+  if (engine::IsMirrored(toParent)) std::ranges::reverse(triangles);
+  simpleMesh.AddTris(triangles);
   simpleMesh.AddVertices(vertices);
   simpleMesh.AddNormals(normals);
 

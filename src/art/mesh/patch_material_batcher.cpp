@@ -1,8 +1,19 @@
 #include "art/mesh/patch_material_batcher.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "art/mesh/mesh_batcher.h"
 
 namespace art {
+namespace {
+
+/// Only sources that agree in this can share an object: a ceiling must not start to cast a shadow.
+std::pair<bool, bool> ShadowsOf(const engine::Renderer& renderer) {
+  return {renderer.castShadows, renderer.receiveShadows};
+}
+
+}  // namespace
 
 void PatchMaterialBatcher::Init(engine::Node* patchesRoot, std::shared_ptr<engine::Material> shared) {
   filters.clear();
@@ -19,13 +30,16 @@ void PatchMaterialBatcher::Batch(const BatchSettings& settings, std::span<const 
     AddCustomMesh(index, postfix);
   };
   addSlot();
-  for (const auto& [source, submesh] : meshFilterDatas) {
+  std::vector<MeshFilterData> sources(meshFilterDatas.begin(), meshFilterDatas.end());
+  std::ranges::stable_sort(sources, {}, [](const MeshFilterData& data) { return ShadowsOf(*data.Filter); });
+  for (const auto& [source, submesh] : sources) {
     if (source->SharedMesh()->VertexCount() > MeshBatcher::kMaxVertices) {
       engine::LogError("{} has too many vertices to be batched", source->GetNode()->name);
       continue;
     }
+    if (simpleMeshes.back().VCount() > 0 && ShadowsOf(*filters.back()) != ShadowsOf(*source)) addSlot();
     while (!MeshBatcher::Batch(settings, simpleMeshes.back(), *source, submesh, *filters.back()->GetNode())) addSlot();
-    filters.back()->castShadows |= source->castShadows;
+    std::tie(filters.back()->castShadows, filters.back()->receiveShadows) = ShadowsOf(*source);
     source->GetNode()->SetActive(false);
   }
   for (std::size_t slot = 0; slot < filters.size(); ++slot) filters[slot]->SetSharedMesh(simpleMeshes[slot].ToMesh());
@@ -44,7 +58,6 @@ void PatchMaterialBatcher::AddObject(int index, engine::Vec3 pivot, const std::s
   node->SetLocalPosition(pivot);
   auto* renderer = node->Add<engine::MeshRenderer>();
   renderer->SetSharedMaterial(material);
-  renderer->castShadows = false;
   filters.emplace_back(renderer);
 }
 

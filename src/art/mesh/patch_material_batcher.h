@@ -9,7 +9,8 @@
 
 namespace art {
 
-/// Merges what one cell draws with one material, into as few objects as the vertex limit allows.
+/// Merges what one cell draws with one material, into as few objects as the vertex limit and the sources' shadow
+/// settings allow.
 class PatchMaterialBatcher {
  public:
   PatchMaterialBatcher(engine::Node* parent, std::shared_ptr<engine::Material> material) {

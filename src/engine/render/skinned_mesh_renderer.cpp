@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/internal/matrices.h"
+#include "engine/render/matrices.h"
 
 namespace engine {
 namespace {
@@ -80,7 +80,7 @@ std::shared_ptr<Mesh> SkinnedMeshRenderer::BakeMesh() const {
   for (std::size_t i = 0; i < baked.vertices.size(); ++i) {
     const Mat4 matrix = fromWorld * (pose.empty() ? GetNode()->LocalToWorld() : MixBones(baked.skin[i], pose));
     baked.vertices[i] = TransformPoint(matrix, baked.vertices[i]);
-    if (i < baked.normals.size()) baked.normals[i] = Normalized(internal::NormalMatrix(matrix) * baked.normals[i]);
+    if (i < baked.normals.size()) baked.normals[i] = Normalized(NormalMatrix(matrix) * baked.normals[i]);
   }
   baked.name.clear();
   baked.skin.clear();

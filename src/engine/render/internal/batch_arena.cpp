@@ -1,7 +1,7 @@
 #include "engine/render/internal/batch_arena.h"
 
-#include "engine/render/internal/matrices.h"
 #include "engine/render/material.h"
+#include "engine/render/matrices.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 

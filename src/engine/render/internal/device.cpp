@@ -3,8 +3,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/internal/gpu_mesh.h"
-#include "engine/render/internal/matrices.h"
 #include "engine/render/material.h"
+#include "engine/render/matrices.h"
 #include "engine/render/primitives.h"
 
 namespace engine::internal {

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/internal/gltf_import.h"
-#include "engine/render/internal/matrices.h"
+#include "engine/render/matrices.h"
 
 namespace engine::internal {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 
-namespace engine::internal {
+namespace engine {
 
 /// A mirrored mesh has its triangles wound the other way.
 inline bool IsMirrored(const Mat4& matrix) { return glm::determinant(Mat3(matrix)) < 0; }
@@ -14,4 +14,4 @@ inline Mat3 NormalMatrix(const Mat4& matrix) {
   return IsMirrored(matrix) ? -cofactors : cofactors;
 }
 
-}  // namespace engine::internal
+}  // namespace engine
