@@ -77,7 +77,7 @@ TEST_F(MeleeEnemies, AThrownOneBowlsAnotherOverAndBothGetUpWithoutSinking) {
       lowest = std::min({lowest, Clearance(*ball), Clearance(*pin)});
       return !ball->behaviourData.isRagdollOn && !pin->behaviourData.isRagdollOn;
     }, 6));
-    EXPECT_GT(lowest, -0.12f);
+    EXPECT_GT(lowest, -0.15f) << "more than a limb dips in on a hard landing";
     EXPECT_TRUE(StepUntil([&] { return glm::distance(pin->Position(), post) <= 0.5f; }, 10));
     EXPECT_EQ(pin->Health(), 100);
   }

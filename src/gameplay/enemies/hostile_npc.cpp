@@ -442,7 +442,8 @@ void HostileNPC::ProcessHitSomething(const Collision& collision, RagdollHitbox& 
   const bool isStanding = !behaviourData.isRagdollOn && !behaviourData.isHooked;
   if (!isStanding || !other || other->currentHitBoxOwner != EHitBoxOwner::NPC || !other->IsFlying()) return;
   TryStopAttackAnimation();
-  const Vec3 away = Normalized(hitbox.GetNode()->Position() - collision.contacts.front().point);
+  // From the middle of the part: its node is at the joint, and a blow to the face would drive it into the floor.
+  const Vec3 away = Normalized(hitbox.GetRigidbody()->WorldCenterOfMass() - collision.contacts.front().point);
   if (needThrowAfterHitOtherNpc) ProcessOnThrow(Position() + 2.0f * away);
 }
 
