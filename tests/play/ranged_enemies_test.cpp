@@ -87,6 +87,16 @@ TEST_F(RangedEnemies, AShooterThatHasBeenHookedFightsWithItsFists) {
   EXPECT_THAT(Bullets(), testing::IsEmpty());
 }
 
+TEST_F(RangedEnemies, AShooterThatIsKnockedOutOfSightComesBackBeforeItFires) {
+  OpenStop({Place("Shooter", "enemies/shooter", 1, 7)});
+  const auto shooter = Find<HostileNPC>("Shooter");
+  Part(*shooter).Throw(shooter->Position() + kRight);
+  StepSeconds(2);
+  ASSERT_THAT(Look("targets"), testing::IsEmpty());
+  AwaitBullet(20);
+  EXPECT_NO_THROW(PixelOf(*shooter));
+}
+
 TEST_F(RangedEnemies, StoppingOneShooterLeavesAnothersShotAlone) {
   OpenStop({Place("A", "enemies/plain", -2, 9), Place("B", "enemies/plain", 2, 9)});
   auto& controller = Service<ShootController>();

@@ -442,9 +442,10 @@ void HostileNPC::ProcessHitSomething(const Collision& collision, RagdollHitbox& 
   const bool isStanding = !behaviourData.isRagdollOn && !behaviourData.isHooked;
   if (!isStanding || !other || other->currentHitBoxOwner != EHitBoxOwner::NPC || !other->IsFlying()) return;
   TryStopAttackAnimation();
-  // From the middle of the part: its node is at the joint, and a blow to the face would drive it into the floor.
-  const Vec3 away = Normalized(hitbox.GetRigidbody()->WorldCenterOfMass() - collision.contacts.front().point);
-  if (needThrowAfterHitOtherNpc) ProcessOnThrow(Position() + 2.0f * away);
+  Vec3 away = hitbox.GetRigidbody()->WorldCenterOfMass() - collision.contacts.front().point;
+  // A blow from above must not drive it into the floor.
+  away.y = std::max(away.y, 0.0f);
+  if (needThrowAfterHitOtherNpc) ProcessOnThrow(Position() + 2.0f * Normalized(away));
 }
 
 // A body that has come to lie on the floor must not launch whoever walks into it.

@@ -24,6 +24,8 @@ namespace {
 
 /// In square metres.
 constexpr float kPathPointReached = 1.5f;
+/// In metres.
+constexpr float kPostRadius = 0.5f;
 /// How far above the feet the search for ground starts.
 constexpr float kProbeHeight = 2;
 
@@ -116,6 +118,10 @@ void BaseNpcBehaviour::StopMovingAndLookAtPlayer(HostileNPC& npc) {
 }
 
 void BaseNpcBehaviour::LookAtPlayer(HostileNPC& npc) { Face(npc, playerController->Position()); }
+
+bool BaseNpcBehaviour::IsAtPost(const HostileNPC& npc) const {
+  return glm::distance(npc.Position(), npc.behaviourData.defaultPosition) <= kPostRadius;
+}
 
 float BaseNpcBehaviour::DistanceToPlayer(const HostileNPC& npc) const {
   return glm::distance(npc.Position(), playerController->Position());

@@ -38,6 +38,8 @@ class BaseNpcBehaviour : public engine::Object, public engine::IInitializable {
   bool StopMoving(HostileNPC& npc);
   void StopMovingAndLookAtPlayer(HostileNPC& npc);
   void LookAtPlayer(HostileNPC& npc);
+  /// Whether it is about where it woke.
+  bool IsAtPost(const HostileNPC& npc) const;
   float DistanceToPlayer(const HostileNPC& npc) const;
   /// The player's, in an event level.
   IApproachSlots& Slots() const;

@@ -7,11 +7,6 @@
 
 namespace gameplay {
 
-namespace {
-/// Within this many metres it counts as being at its post.
-constexpr float kPostRadius = 0.5f;
-}  // namespace
-
 void HostileNpcBehaviour::Initialize() {
   ListenToAttacks();
   ListenToHitReactions();
@@ -34,7 +29,7 @@ void HostileNpcBehaviour::ProcessNpcBehaviour(HostileNPC& npc) {
 
 void HostileNpcBehaviour::GuardPost(HostileNPC& npc) {
   const NpcBehaviourData& data = npc.behaviourData;
-  if (glm::distance(npc.Position(), data.defaultPosition) > kPostRadius) return MoveNpcToDefaultPosition(npc);
+  if (!IsAtPost(npc)) return MoveNpcToDefaultPosition(npc);
   if (data.isMoving) return StopMovingAndLookAtPlayer(npc);
   const bool isInReach = DistanceToPlayer(npc) <= npcBehaviourSettings->meleeAttackApproachDistance;
   if (isInReach && !data.isAttacking && playerController->IsAlive()) StartAttack(npc);

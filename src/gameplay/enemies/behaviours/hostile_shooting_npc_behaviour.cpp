@@ -4,6 +4,7 @@
 #include "gameplay/enemies/emotion_view.h"
 #include "gameplay/enemies/shooting/hostile_shooting_npc.h"
 #include "gameplay/enemies/shooting/shoot_controller.h"
+#include "gameplay/player/camera_controller.h"
 
 namespace gameplay {
 
@@ -22,7 +23,13 @@ void HostileShootingNpcBehaviour::ProcessNpcBehaviour(HostileShootingNPC& npc) {
   // It neither walks nor fires while it is still picking itself up.
   if (data.isRagdollOn) return;
   if (IsOutOfRange(npc)) return MoveNpcToPlayer(npc);
+  if (IsKnockedOutOfSight(npc)) return MoveNpcToDefaultPosition(npc);
   StandAndShoot(npc);
+}
+
+// From there it would go on firing where no touch can reach it.
+bool HostileShootingNpcBehaviour::IsKnockedOutOfSight(const HostileNPC& npc) const {
+  return npc.timeStartThrow > 0 && !IsAtPost(npc) && !cameraController->InsideCameraView(npc.Position());
 }
 
 void HostileShootingNpcBehaviour::StandAndShoot(HostileShootingNPC& npc) {

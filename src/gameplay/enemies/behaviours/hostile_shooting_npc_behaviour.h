@@ -17,6 +17,7 @@ class HostileShootingNpcBehaviour final : public RangedNpcBehaviour {
 
  private:
   void MoveNpcToPlayer(HostileNPC& npc) override;
+  bool IsKnockedOutOfSight(const HostileNPC& npc) const;
   void StandAndShoot(HostileShootingNPC& npc);
 };
 
