@@ -19,7 +19,8 @@ class EnemyTest : public CombatTest {
   static gameplay::RagdollHitbox& Part(const gameplay::HostileNPC& npc, std::string_view name = "Hips") {
     return *npc.GetNode()->Find(name)->Get<gameplay::RagdollHitbox>();
   }
-  static void Hit(const gameplay::HostileNPC& npc, gameplay::EHitType type, float damage, std::string_view part = "Hips") {
+  static void Hit(const gameplay::HostileNPC& npc, gameplay::EHitType type, float damage,
+                  std::string_view part = "Hips") {
     Part(npc, part).Hit(npc.LookAtPosition(), damage, type, engine::kForward);
   }
 

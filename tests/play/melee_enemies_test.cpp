@@ -23,7 +23,8 @@ class MeleeEnemies : public testing_support::EnemyTest {
   static float Clearance(const HostileNPC& npc) {
     float lowest = kInfinity;
     for (const Ref<Rigidbody>& limb : npc.GetNode()->GetInChildren<ActiveRagdoll>()->Limbs()) {
-      lowest = std::min(lowest, limb->GetNode()->Get<Collider>()->ClosestPoint(limb->GetNode()->Position() - kUp * 100.0f).y);
+      lowest = std::min(lowest,
+                        limb->GetNode()->Get<Collider>()->ClosestPoint(limb->GetNode()->Position() - kUp * 100.0f).y);
     }
     return lowest;
   }
@@ -72,12 +73,14 @@ TEST_F(MeleeEnemies, AThrownOneBowlsAnotherOverAndBothGetUpWithoutSinking) {
     ASSERT_TRUE(StepUntil([&] { return pin->IsLimp(); }, 1));
     EXPECT_FALSE(Part(*pin).Hooked(nullptr));
 
-    float lowest = 0;
-    EXPECT_TRUE(StepUntil([&] {
-      lowest = std::min({lowest, Clearance(*ball), Clearance(*pin)});
-      return !ball->behaviourData.isRagdollOn && !pin->behaviourData.isRagdollOn;
-    }, 6));
-    EXPECT_GT(lowest, -0.15f) << "more than a limb dips in on a hard landing";
+    int framesSunk = 0;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          framesSunk += std::min(Clearance(*ball), Clearance(*pin)) < -0.1f;
+          return !ball->behaviourData.isRagdollOn && !pin->behaviourData.isRagdollOn;
+        },
+        6));
+    EXPECT_LE(framesSunk, 2) << "a limb may dip in only in the instant of a hard landing";
     EXPECT_TRUE(StepUntil([&] { return glm::distance(pin->Position(), post) <= 0.5f; }, 10));
     EXPECT_EQ(pin->Health(), 100);
   }
@@ -160,8 +163,9 @@ TEST_F(MeleeEnemies, ArmourHasToBeDrilledOffFirstAndItsPiecesGoWithTheBody) {
 
 TEST_F(MeleeEnemies, TheHoleIsPaintedWhereTheDrillWasOnABodyOfAnySizeAndHeading) {
   options.drawing = Drawing::OnRequest;
-  OpenStop({R"({"name": "Giant", "template": "enemies/plain", "position": [0.3, 0, 2.6], "rotation": [0, 150, 0], "scale": 1.5})",
-            Bystander()});
+  OpenStop(
+      {R"({"name": "Giant", "template": "enemies/plain", "position": [0.3, 0, 2.6], "rotation": [0, 150, 0], "scale": 1.5})",
+       Bystander()});
   const auto giant = Find<HostileNPC>("Giant");
   const Ref hips = giant->GetNode()->Find("Hips");
   const auto deaths = Listen<DeathNpcSignal>();

@@ -18,21 +18,26 @@ class RangedEnemies : public testing_support::EnemyTest {
   /// The next bullet to have come that near to the player.
   Ref<Bullet> AwaitBullet(float distance) {
     Ref<Bullet> found;
-    EXPECT_TRUE(StepUntil([&] {
-      for (Bullet* bullet : Bullets()) {
-        if (bullet->IsShot() && bullet->GetNode()->Position().z - 1 < distance) found = bullet;
-      }
-      return found != nullptr;
-    }, 15));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          for (Bullet* bullet : Bullets()) {
+            if (bullet->IsShot() && bullet->GetNode()->Position().z - 1 < distance) found = bullet;
+          }
+          return found != nullptr;
+        },
+        15));
     return found;
   }
 
   /// A boss with a stop for each of its stages.
   Ref<BossNPC> OpenBoss(std::string_view kind, int stages, std::string_view beside = "") {
     const std::string boss = Place("Boss", kind, 0, 7, With("BossNPC", fmt::format(R"("stageCount": {})", stages)));
-    const std::vector<std::string> stops(stages, R"({"template": "level/stop", "position": [0, 0, 1], "components": {"RoutePoint": {"triggerContainers": ["Boss"]}}})");
+    const std::vector<std::string> stops(
+        stages,
+        R"({"template": "level/stop", "position": [0, 0, 1], "components": {"RoutePoint": {"triggerContainers": ["Boss"]}}})");
     Open({fmt::format(R"({{"template": "level/room", "children": [{{"template": "level/point"}}, {}, {},
-      {{"template": "level/point", "position": [0, 0, 2]}} {}{}]}})", boss, fmt::join(stops, ", "), beside.empty() ? "" : ", ", beside)});
+      {{"template": "level/point", "position": [0, 0, 2]}} {}{}]}})",
+                      boss, fmt::join(stops, ", "), beside.empty() ? "" : ", ", beside)});
     return Find<BossNPC>("Boss");
   }
 };
@@ -166,9 +171,9 @@ TEST_F(RangedEnemies, ABossCountsOnlySomeHitsAndNoneOnceDead) {
     int stages;
     float lost;
   } hits[] = {
-      {0, EHitType::Weapon, 10, 3, 10},    {0.3f, EHitType::Weapon, 10, 3, 10},
+      {0, EHitType::Weapon, 10, 3, 10},       {0.3f, EHitType::Weapon, 10, 3, 10},
       {0.3f, EHitType::OtherNpc, 100, 3, 10}, {0.6f, EHitType::ExplosionBarrel, 5, 3, 15},
-      {0.6f, EHitType::Turret, 0, 2, 0},   {1.3f, EHitType::Rocket, 0, 2, 0},
+      {0.6f, EHitType::Turret, 0, 2, 0},      {1.3f, EHitType::Rocket, 0, 2, 0},
   };
   for (const auto& hit : hits) {
     StepSeconds(hit.wait);

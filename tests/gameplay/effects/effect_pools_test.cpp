@@ -28,7 +28,8 @@ TEST_F(EffectPools, AnEffectIsHandedOutAgainOnlyOnceItIsOver) {
   EXPECT_FALSE(first->IsActive);
   EXPECT_TRUE(trail->IsActive);
 
-  EXPECT_EQ(Spawn(R"({"components": {"VfxController": {}}})")->Get<VfxController>()->Play(VfxType::BoxExplosion, {}), nullptr);
+  EXPECT_EQ(Spawn(R"({"components": {"VfxController": {}}})")->Get<VfxController>()->Play(VfxType::BoxExplosion, {}),
+            nullptr);
 }
 
 TEST_F(EffectPools, OnlyAHardLandingOnAFloorRaisesDustAndCloudsAreUsedAgain) {
@@ -41,7 +42,8 @@ TEST_F(EffectPools, OnlyAHardLandingOnAFloorRaisesDustAndCloudsAreUsedAgain) {
     Node* part = Spawn(R"({"components": {"Rigidbody": {}, "SphereCollider": {}, "FloorHit": {}}})", &container);
     part->SetPosition({x, 1, 0});
     StepSeconds(0.4f);
-    const auto playing = std::ranges::count_if(clouds->Children(), [](Node* cloud) { return cloud->Get<ParticleSystem>()->IsPlaying(); });
+    const auto playing = std::ranges::count_if(clouds->Children(),
+                                               [](Node* cloud) { return cloud->Get<ParticleSystem>()->IsPlaying(); });
     part->Destroy();
     StepSeconds(2);
     return playing;
