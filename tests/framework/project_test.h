@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/assets.h"
 #include "engine/core/global.h"
 #include "engine/inject/context.h"
 #include "engine/platform/preferences.h"
@@ -16,6 +17,10 @@ class ProjectTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // The game's catalogues have start-up preload panels whose classes the framework does not know.
+    for (const std::string& key : engine::Assets::Keys("catalogue")) {
+      if (key != "audio" && key != "framework_panels") WriteContent("catalogue/" + key + ".json", "[]");
+    }
     WriteContent("scenes/Empty.json", "{}");
     WriteContent("configs/CoreLoaderConfigs.json", R"({"$type": "CoreLoaderConfigs", "m_templateInstallers": [
         "project/ui_installer", "project/audio_installer", "project/geo_installer"]})");
