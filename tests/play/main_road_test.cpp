@@ -1,14 +1,17 @@
 #include "play/main_road.h"
 
+#include <fmt/ranges.h>
+
+#include "engine/assets/registry.h"
 #include "engine/inject/container.h"
 #include "gameplay/player/base_player_controller.h"
 #include "gameplay/signals/game_signals.h"
 
 namespace {
 
+using engine::Json;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// A level's way of killing the player, once, at a moment that no enemy could be relied on to hit.
 struct Trap : engine::Component {

@@ -142,6 +142,7 @@ TEST_F(NativeAdMangerTest, TheTesterPanelWantsALevelNumberAndCanEraseTheSave) {
     Step();
   };
   bridge->OpenGM();
+  StepSeconds(0.3);
   for (const char* bad : {"0", "two", "1.5", ""}) {
     type(bad);
     EXPECT_THAT(Texts(), Contains("输入关卡数需要大于1")) << bad;
@@ -153,6 +154,7 @@ TEST_F(NativeAdMangerTest, TheTesterPanelWantsALevelNumberAndCanEraseTheSave) {
 
   bridge->LevelEnterStat(1);
   bridge->OpenGM();
+  StepSeconds(0.3);
   Press("cleanUpButton");
   EXPECT_FALSE(Store().HasKey("levelEnter"));
   EXPECT_TRUE(CanPress("playButton"));

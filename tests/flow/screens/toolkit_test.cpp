@@ -78,7 +78,7 @@ TEST_F(ToolkitTest, APanelsShowAndHideCanBeAwaited) {
   const engine::Routine shown = owner.Start(panel->AwaitShow());
   Step(3);
   EXPECT_TRUE(shown.IsRunning());
-  panel->ShowPanel(true);
+  panel->State = AsyncPanel::PanelState::Show;
   Step(3);
   EXPECT_FALSE(shown.IsRunning());
 }
