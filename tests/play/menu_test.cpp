@@ -24,6 +24,7 @@ TEST_F(MenuTest, TheMenuOpensWithMusicAndTheDistributorsAds) {
   EXPECT_THAT(TakeAds(), ElementsAre("+mini_video", "+banner"));
   EXPECT_THAT(TakeLines("statistic"), ElementsAre("app_loading_show", "app_home_show"));
   Press("settingsBtn");
+  Step(2);
   EXPECT_THAT(TakeOutputNames("sound"), ElementsAre("ButtonClick"));
 }
 
