@@ -4,6 +4,7 @@
 
 #include "engine/assets/registry.h"
 #include "engine/inject/container.h"
+#include "engine/scene/scene.h"
 #include "gameplay/player/base_player_controller.h"
 #include "gameplay/signals/game_signals.h"
 
@@ -81,9 +82,21 @@ class RoadTest : public testing_support::MainRoadTest {
     Do("bot 120");
     Until(state, 1);
   }
-  /// Fights up to the next congratulation, and confirms it.
+  /// Waits for an enemy within reach, and holds the finger on it until the game shows that state or button.
+  void DrillUntil(const std::string& name) {
+    Json target;
+    ASSERT_TRUE(StepUntil([&] {
+      const Json targets = Look("targets");
+      const auto found = std::ranges::find_if(targets, [](const Json& t) { return t["drill"] == true && t["part"] == "Spine"; });
+      if (found != targets.end()) target = *found;
+      return found != targets.end() && target["awaited"] == true;
+    }));
+    Do(fmt::format("down {} {}", target["x"].dump(), target["y"].dump()));
+    Until(name, 10);
+    Do("up");
+  }
   void ClearRoom() {
-    for (int i = 0; i < 300 && Look("paused") == false; ++i) Do("bot 0.2");
+    DrillUntil("btnOk");
     DoubleTap("btnOk");
   }
   void DoubleTap(const std::string& name) {
@@ -196,13 +209,7 @@ TEST_F(RoadTest, AnOverheatedDrillIsADefeatThatCanBeRevivedFrom) {
   LaunchWith({R"({"template": "enemies/plain", "position": [0, 0, 2.8], "rotation": [0, 180, 0],
                   "components": {"HostileNPC": {"health": 600}}})"});
   Play();
-  StepSeconds(1.5);
-  const Json targets = Look("targets");
-  const auto drillable = std::ranges::find_if(targets, [](const Json& target) { return target["drill"] == true; });
-  ASSERT_NE(drillable, targets.end());
-  Do(fmt::format("down {} {}", (*drillable)["x"].dump(), (*drillable)["y"].dump()));
-  Until(kLost, 5);
-  Do("up");
+  DrillUntil(kLost);
   Until("reviveButton");
   EXPECT_THAT(Texts(), Contains(testing::ContainsRegex("(heat|HEAT)")));
   ReviveByAd();
@@ -217,11 +224,14 @@ TEST_F(RoadTest, DyingOnTheWayOrWithTheLastEnemyLeavesEveryStopToBeFought) {
     Quit();
     std::filesystem::remove(options.preferences);
     LaunchWith({kHarmless + (", " + trap), kHarmless});
+    int kills = 0;
+    engine::Object listener;
+    engine::Scenes::Active().GetContainer().Resolve<engine::SignalBus>()->Subscribe<gameplay::DeathNpcSignal>(&listener, [&] { ++kills; });
     Play();
     FightUntil(kLost);
     ReviveByAd();
     FightUntil(kWon);
-    EXPECT_THAT(TakeOutputNames("sound"), Contains("EnemyDie").Times(2));
+    EXPECT_EQ(kills, 2);
     Until("claimButton");
     EXPECT_THAT(Texts(), Contains("100"));
   }
@@ -233,7 +243,7 @@ TEST_F(RoadTest, DyingWithTheLevelsLastEnemyStillEndsInOneWin) {
   FightUntil(kLost);
   ReviveByAd();
   Until(kWon);
-  Press("claimButton");
+  DoubleTap("claimButton");
   ReachMenu();
   Play();
   StepSeconds(1);
@@ -274,7 +284,7 @@ TEST_F(RoadTest, OppoShowsAScreensInterstitialWhenItOpensAndOthersWhenItIsConfir
     options.channel = channel;
     LaunchWith({kHarmless, kDangerous});
     Play();
-    while (Look("paused") == false) Do("bot 0.2");
+    DrillUntil("btnOk");
     confirm("btnOk", "+game_win");
     confirm("noThanksButton", "+level_fail");
     ReachMenu();
