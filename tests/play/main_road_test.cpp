@@ -52,11 +52,13 @@ class RoadTest : public testing_support::MainRoadTest {
     for (const std::string& atStop : stops) {
       rooms.push_back(fmt::format(R"({{"template": "level/room", "position": [0, 0, {}], "children": [
         {{"template": "level/point"}}, {{"template": "level/stop", "position": [0, 0, 2], "children": [{}]}},
-        {{"template": "level/point", "position": [0, 0, 8]}}]}})", 10 * rooms.size(), atStop));
+        {{"template": "level/point", "position": [0, 0, 8]}}]}})",
+                                  10 * rooms.size(), atStop));
     }
     WriteContent("scenes/" + name + ".json", fmt::format(R"({{"children": [
       {{"layer": "Environment", "tag": "Floor", "position": [0, -1, 0], "components": {{"BoxCollider": {{"size": [200, 2, 200]}}}}}},
-      {{"template": "level/level", "children": [{}]}}]}})", fmt::join(rooms, ", ")));
+      {{"template": "level/level", "children": [{}]}}]}})",
+                                                         fmt::join(rooms, ", ")));
     WriteContent("configs/" + name + ".json", R"({"$type": "CustomLevelConfig", "sceneName": ")" + name + "\"}");
   }
 
@@ -78,16 +80,14 @@ class RoadTest : public testing_support::MainRoadTest {
     Until(kPlaying);
   }
   /// Fights, and confirms congratulations, until the level is won or lost.
-  void FightUntil(const std::string& state) {
-    Do("bot 120");
-    Until(state, 1);
-  }
+  void FightUntil(const std::string& state) { ASSERT_EQ(Do("bot 120")["state"], state); }
   /// Waits for an enemy within reach, and holds the finger on it until the game shows that state or button.
   void DrillUntil(const std::string& name) {
     Json target;
     ASSERT_TRUE(StepUntil([&] {
       const Json targets = Look("targets");
-      const auto found = std::ranges::find_if(targets, [](const Json& t) { return t["drill"] == true && t["part"] == "Spine"; });
+      const auto found =
+          std::ranges::find_if(targets, [](const Json& t) { return t["drill"] == true && t["part"] == "Spine"; });
       if (found != targets.end()) target = *found;
       return found != targets.end() && target["awaited"] == true;
     }));
@@ -134,13 +134,14 @@ TEST_F(RoadTest, AWonLevelPaysOnceIsReportedAndIsKeptAcrossARestart) {
   ReachMenu();
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"Level 2", "700"}));
   EXPECT_EQ(Room(), 0);
-  EXPECT_THAT(Look("panels"), testing::UnorderedElementsAre("MenuPanel", "SettingsPanel", "CoinsPanel", "ProgressTrackerPanel"));
+  EXPECT_THAT(Look("panels"),
+              testing::UnorderedElementsAre("MenuPanel", "SettingsPanel", "CoinsPanel", "ProgressTrackerPanel"));
 
   EXPECT_THAT(TakeAnalytics(), ElementsAre("game_start_level step_number=1", "game_complete_step step_number=1",
                                            "game_complete_step step_number=2",
                                            "game_complete_level attempts_count=1 coins_earned=500 step_number=3"));
-  EXPECT_THAT(TakeStatistics(), ElementsAre("self_Start level=1 start=1", "level_start level=L_1", "level_finish level=L_1",
-                                            "self_InGame level=1 result=1 stage=5"));
+  EXPECT_THAT(TakeStatistics(), ElementsAre("self_Start level=1 start=1", "level_start level=L_1",
+                                            "level_finish level=L_1", "self_InGame level=1 result=1 stage=5"));
 
   LaunchToMenu();
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"Level 2", "700"}));
@@ -172,7 +173,7 @@ TEST_F(RoadTest, AReviveNeedsAWatchedAdAndCountsAsAnAttemptNotAsAFail) {
   Do("ads watched");
   ReviveByAd();
   EXPECT_EQ(Room(), 1);
-  FightUntil(kWon);
+  DrillUntil(kWon);
   Until("claimButton");
   EXPECT_THAT(TakeAnalytics(), ElementsAre("game_start_level step_number=1", "game_complete_step step_number=1",
                                            "game_complete_level attempts_count=2 coins_earned=500 step_number=2"));
@@ -194,8 +195,8 @@ TEST_F(RoadTest, GivingUpKeepsTheRoomOrLosesItAsTheDefeatTypeSays) {
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"Level 1", "100"}));
     EXPECT_THAT(TakeAnalytics(), ElementsAre("game_start_level step_number=1", "game_complete_step step_number=1",
                                              fmt::format("game_fail_level attempts_count=1 step_number={}", room + 1)));
-    EXPECT_THAT(TakeStatistics(), ElementsAre("self_Start level=1 start=1", "level_start level=L_1", "level_fail level=L_1",
-                                              "self_InGame level=1 result=0 stage=1"));
+    EXPECT_THAT(TakeStatistics(), ElementsAre("self_Start level=1 start=1", "level_start level=L_1",
+                                              "level_fail level=L_1", "self_InGame level=1 result=0 stage=1"));
 
     // The first room has paid already.
     Play();
@@ -218,15 +219,19 @@ TEST_F(RoadTest, AnOverheatedDrillIsADefeatThatCanBeRevivedFrom) {
 }
 
 TEST_F(RoadTest, DyingOnTheWayOrWithTheLastEnemyLeavesEveryStopToBeFought) {
-  const auto trapAt = [](int z) { return fmt::format(R"({{"position": [0, 0, {}], "components": {{"Trap": {{}}}}}})", z); };
-  for (const std::string& trap : {trapAt(-1), trapAt(3), trapAt(6), trapAt(7), std::string(R"({"components": {"Trap": {"onKill": true}}})")}) {
+  const auto trapAt = [](int z) {
+    return fmt::format(R"({{"position": [0, 0, {}], "components": {{"Trap": {{}}}}}})", z);
+  };
+  for (const std::string& trap :
+       {trapAt(-1), trapAt(3), trapAt(6), trapAt(7), std::string(R"({"components": {"Trap": {"onKill": true}}})")}) {
     SCOPED_TRACE(trap);
     Quit();
     std::filesystem::remove(options.preferences);
     LaunchWith({kHarmless + (", " + trap), kHarmless});
     int kills = 0;
     engine::Object listener;
-    engine::Scenes::Active().GetContainer().Resolve<engine::SignalBus>()->Subscribe<gameplay::DeathNpcSignal>(&listener, [&] { ++kills; });
+    engine::Scenes::Active().GetContainer().Resolve<engine::SignalBus>()->Subscribe<gameplay::DeathNpcSignal>(
+        &listener, [&] { ++kills; });
     Play();
     FightUntil(kLost);
     ReviveByAd();

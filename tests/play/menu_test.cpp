@@ -29,7 +29,8 @@ TEST_F(MenuTest, TheMenuOpensWithMusicAndTheDistributorsAds) {
 }
 
 TEST_F(MenuTest, SoundAndVibrationEachStayOffAcrossARestart) {
-  for (const auto& [toggle, silenced, other] : {std::tuple("soundButton", "sound", "haptic"), {"hapticButton", "haptic", "sound"}}) {
+  for (const auto& [toggle, silenced, other] :
+       {std::tuple("soundButton", "sound", "haptic"), {"hapticButton", "haptic", "sound"}}) {
     SCOPED_TRACE(toggle);
     std::filesystem::remove(options.preferences);
     LaunchToMenu();

@@ -1,8 +1,8 @@
+#include "engine/platform/outputs.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/platform/outputs.h"
 #include "flow/distributor/interstitial.h"
 #include "flow/screens/toolkit/async_panel.h"
 #include "flow/screens/toolkit/button_widget.h"
@@ -44,7 +44,8 @@ TEST_F(ToolkitTest, AButtonWidgetCanBePressedOnlyWhileShownAndPulsesWhenItIs) {
 
   button->clicked.Raise();
   EXPECT_THAT(calls, ElementsAre("pressed"));
-  EXPECT_THAT(engine::Global<engine::Outputs>().Take(), testing::Contains(testing::Field(&engine::Output::name, "light")));
+  EXPECT_THAT(engine::Global<engine::Outputs>().Take(),
+              testing::Contains(testing::Field(&engine::Output::name, "light")));
 
   Spawn(R"({"components": {"ButtonWidget": {}}})")->Get<ButtonWidget>()->AddListener(&owner, Note("never"));
 }
