@@ -85,6 +85,20 @@ TEST_F(RidingTest, DyingOnTheWayAndRevivingSkipsNoStop) {
   EXPECT_TRUE(StepUntil([&] { return HasWon(); }, 5));
 }
 
+TEST_F(RidingTest, AnEnemyThrownOutOfReachForGoodCountsAsFallenButOneThatWaitsThereDoesNot) {
+  OpenStop({Place("Thrown", "enemies/plain", -1.5f, 5), Place("Hidden", "enemies/plain", 4, 9),
+            R"({"name": "Wall", "active": false, "layer": "Environment", "position": [0, 2, 3],
+                "components": {"BoxCollider": {"size": [40, 4, 0.2]}}})"});
+  const auto thrown = Find<HostileNPC>("Thrown");
+  Catch(*thrown);
+  session->Tap({330, 430});
+  ASSERT_FALSE(Is("holding"));
+  StepSeconds(0.6);
+  Level().Find("Wall")->SetActive(true);
+  EXPECT_TRUE(StepUntil([&] { return !thrown->IsAlive(); }, 20));
+  EXPECT_TRUE(Find<HostileNPC>("Hidden")->IsAlive());
+}
+
 TEST_F(RidingTest, HookingABossPullsThePlayerWithinTheDrillsReachForEachStage) {
   OpenBossRoom(2);
   const auto boss = Find<BossNPC>("Boss");

@@ -7,6 +7,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/level_view.h"
 #include "gameplay/level/scene_loader.h"
+#include "gameplay/level/stray_enemy_watch.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/player_health.h"
 #include "gameplay/player/player_settings.h"
@@ -28,6 +29,11 @@ void LevelInstaller::BindPlayer(engine::Container& container) {
   BaseLevelInstaller::BindPlayer(container);
   container.Bind<PlayerController>().As<IBasePlayerController>();
   container.Bind<LevelPlayerHpController>().As<IPlayerHealth>();
+}
+
+void LevelInstaller::BindOtherControllers(engine::Container& container) {
+  BaseLevelInstaller::BindOtherControllers(container);
+  container.Bind<StrayEnemyWatch>();
 }
 
 void SettingsInstaller::Describe(engine::Fields& fields) {

@@ -16,6 +16,7 @@ class LevelInstaller final : public BaseLevelInstaller {
  private:
   void BindLevel(engine::Container& container) override;
   void BindPlayer(engine::Container& container) override;
+  void BindOtherControllers(engine::Container& container) override;
 };
 
 /// Binds the tuning of combat in the game scene.
