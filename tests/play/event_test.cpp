@@ -115,7 +115,7 @@ class EventPlay : public testing_support::PlayTest {
     ExpectCleanMenu();
     Press("playButton");
     Until("CustomSubLevelStartState");
-    EXPECT_EQ(Do("bot 240")["state"], "SubLevelCompleteState");
+    EXPECT_EQ(Do("bot 240")["state"], "CustomLevelCompleteState");
   }
   void DismissTimeOff() {
     Until("EventEndPanel");

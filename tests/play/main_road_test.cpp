@@ -5,6 +5,7 @@
 #include "engine/assets/registry.h"
 #include "engine/inject/container.h"
 #include "engine/scene/scene.h"
+#include "flow/screens/tracker/progress_tracker_item.h"
 #include "gameplay/player/base_player_controller.h"
 #include "gameplay/signals/game_signals.h"
 
@@ -256,7 +257,27 @@ TEST_F(RoadTest, DyingWithTheLevelsLastEnemyStillEndsInOneWin) {
   EXPECT_THAT(TakeOutputNames("analytics"), Contains("game_complete_level").Times(1));
 }
 
-TEST_F(RoadTest, PlayPressedAsSoonAsItAppearsStartsTheNewLevelNotTheOld) {
+TEST_F(RoadTest, OnASlowDevicePlayAndTheTrackerWaitForTheNextLevel) {
+  WriteContent("scenes/Slow.json", "{}");
+  LaunchWith({kHarmless});
+  Play();
+  FightUntil(kWon);
+  // Every later load waits behind one that is held back.
+  const auto slowLoad = engine::Scenes::LoadAsync("Slow", engine::LoadSceneMode::Additive);
+  slowLoad->allowActivation = false;
+  DoubleTap("claimButton");
+  DoubleTap("playButton");
+  StepSeconds(1);
+  ASSERT_EQ(Look("state"), "CustomMenuState");
+
+  slowLoad->allowActivation = true;
+  StepSeconds(1);
+  EXPECT_THAT(engine::Scenes::GetAll<flow::ProgressTrackerItem>(), testing::SizeIs(2));
+  Play();
+  FightUntil(kWon);
+}
+
+TEST_F(RoadTest, HurryingBetweenLevelAndMenuLeavesNoPanelBehind) {
   LaunchWith({kHarmless, kHarmless});
   Play();
   for (int round = 0; round < 3; ++round) {
