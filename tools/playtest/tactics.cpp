@@ -86,10 +86,11 @@ std::optional<Move> Tactics::FollowHint() const {
     case Tutorial::kBossShot: return std::nullopt;
     case Tutorial::kBulletCatch: return Tap(hookable([](const Target& t) { return t.IsBullet(); }));
     case Tutorial::kHelmetOff: {
-      const Target* head = Nearest(
-          [](const Target& t) { return t.IsBoss() && (t.part == "Head" || t.part.find("elmet") != t.part.npos); });
+      const Target* head =
+          Nearest([](const Target& t) { return t.IsBoss() && (t.part == "Head" || t.part == "Helmet"); });
       return holding ? Tap(head ? head : Nearest(IsFoe)) : std::nullopt;
     }
+    case Tutorial::kBossHook: return holding ? ThrowAway() : Tap(hookable([](const Target& t) { return t.IsBoss(); }));
     default: return holding ? UseCatch() : Attack();
   }
 }

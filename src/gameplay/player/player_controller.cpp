@@ -62,6 +62,7 @@ void PlayerController::Tick() {
 
 void PlayerController::Move() {
   if (GlobalDate::Get().gamePause) return;
+  playerVisual->SetupRotation(cameraController->Rotation());
   if (IsPulled()) {
     MoveToBoss(playerSettings->defaultMoveToBossSpeed);
   } else if (currentRoutePoint) {
@@ -72,7 +73,6 @@ void PlayerController::Move() {
 
 void PlayerController::Ride() {
   constexpr float kArrivalSqrDistance = 0.01f;
-  playerVisual->SetupRotation(cameraController->Rotation());
   const engine::Vec3 goal = currentRoutePoint->Position();
   position = engine::MoveTowards(position, goal, movementSpeed * engine::Time::Delta());
   if (!isWaitingTriggers && engine::LengthSquared(goal - position) < kArrivalSqrDistance) Arrive();
