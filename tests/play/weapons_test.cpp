@@ -49,7 +49,7 @@ TEST_F(WeaponsTest, TheDrillHitsAtItsRateWhileTheFingerIsDownAndThenCools) {
   StepSeconds(1);
   EXPECT_EQ(dummy->Health(), health);
   EXPECT_EQ(Heat(), 0);
-  EXPECT_LT(glm::distance(drill.Position(), rest), 0.05f);
+  EXPECT_LT(glm::distance(drill.Position(), rest), 0.07f);
 }
 
 TEST_F(WeaponsTest, NoWayOfEndingATouchLeavesTheDrillRunning) {

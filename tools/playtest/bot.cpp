@@ -43,7 +43,7 @@ class Bot {
  private:
   /// Seconds without anything to do, after which it takes what it can get.
   static constexpr double kPatience = 8;
-  static constexpr float kMaxHeat = 0.85f;
+  static constexpr float kMaxHeat = 0.93f;
 
   bool IsDone() const { return timeLeft < kFrame / 2 || session.HasEnded() || session.Look("state") != firstState; }
 

@@ -10,7 +10,7 @@ namespace {
 namespace Tutorial = gameplay::Tutorial;
 
 /// A drill hotter than this is left to cool.
-constexpr float kMaxStartingHeat = 0.6f;
+constexpr float kMaxStartingHeat = 0.8f;
 
 /// A boss that has pulled the player in between two stops is awaited by neither.
 bool IsFoe(const Target& target) { return !target.held && (target.awaited || (target.IsEnemy() && target.drill)); }
@@ -118,6 +118,7 @@ std::optional<Move> Tactics::Attack() const {
   if (auto move = Drill(Nearest([](const Target& t) { return t.IsBullet() && t.drill; }))) return move;
   if (auto move = Drill(Nearest([](const Target& t) { return IsFoe(t) && t.IsEnemy() && t.drill; }))) return move;
   if (auto move = Tap(Nearest([&](const Target& t) { return t.IsBullet() && inReach(t); }))) return move;
+  if (auto move = Tap(Nearest([&](const Target& t) { return IsFoe(t) && t.IsShooter() && inReach(t); }))) return move;
   if (auto move = Tap(Nearest([&](const Target& t) { return IsFoe(t) && inReach(t); }))) return move;
   if (auto move = Drill(Nearest([](const Target& t) { return IsFoe(t) && t.drill; }))) return move;
 

@@ -15,6 +15,7 @@ struct Target {
 
   bool IsBullet() const { return kind == "Bullet"; }
   bool IsBoss() const { return kind == "BossNPC"; }
+  bool IsShooter() const { return kind == "HostileShootingNPC"; }
   bool IsEnemy() const { return kind.find("NPC") != kind.npos; }
 
   int root = 0;
