@@ -1,0 +1,107 @@
+#include "engine/core/random.h"
+#include "gameplay/signals/game_signals.h"
+#include "gameplay/util/tutorial.h"
+#include "play/level_road.h"
+
+namespace {
+
+using namespace testing;
+using namespace testing_support;
+namespace Tutorial = gameplay::Tutorial;
+
+/// The real first level, from a new save.
+class TutorialTest : public LevelRoadTest {
+ protected:
+  void SetUp() override {
+    LaunchToMenu();
+    StartLevel();
+  }
+  int TutorialStep() const { return Look("tutorial"); }
+
+  void PlayUntilStep(int step) {
+    for (int spell = 0; TutorialStep() < step; ++spell) {
+      if (spell == 400 || !IsPlaying()) throw std::runtime_error("The step did not come: " + session->Look().dump());
+      Do("bot 0.3");
+    }
+  }
+  /// Takes the revive if the player is dead, and plays on until the level is won.
+  void ExpectWin() {
+    for (int life = 0; life < 5 && Look("state") != "CustomLevelCompleteState"; ++life) {
+      if (Look("state") == "CustomMenuState") {
+        ReachMenu();
+        StartLevel();
+      } else if (!IsPlaying()) {
+        Press("reviveButton");
+        Until("GamePanel");
+      }
+      Do("bot 90");
+      if (IsPlaying()) break;
+    }
+    EXPECT_EQ(Look("state"), "CustomLevelCompleteState") << session->Look().dump();
+  }
+};
+
+TEST_F(TutorialTest, TheBotGoesThroughEveryStepInOrderUnderItsHint) {
+  const std::string hints[] = {"Get ready!",      "Tap him to grab!",      "Tap away to throw!",        "Hold on him to drill!",
+                               "Tap the rocket!", "Throw it at his head!", "Grab his head, then drill!"};
+  constexpr int kNone = -1;
+  std::vector<std::pair<int, int>> seen;
+  const auto note = [&] {
+    if (!IsPlaying() || (!seen.empty() && seen.back().first == TutorialStep())) return;
+    const auto* hint = std::ranges::find_if(hints, [&](const std::string& words) { return Shows(words); });
+    seen.emplace_back(TutorialStep(), hint == std::end(hints) ? kNone : static_cast<int>(hint - hints));
+  };
+  StepSeconds(0.2);
+  note();
+  session->afterFrame.emplace_back([&](const engine::FrameCost&) { note(); });
+  Do("bot 120 0.3");
+  session->afterFrame.pop_back();
+
+  EXPECT_EQ(Look("state"), "CustomLevelCompleteState");
+  const std::vector<std::pair<int, int>> expected = {{0, 0},     {1, 1}, {2, 2}, {3, 1},  {4, 3},  {5, kNone}, {6, 3},
+                                                     {7, kNone}, {8, 0}, {9, 4}, {10, 5}, {11, 6}, {12, kNone}};
+  EXPECT_EQ(seen, expected);
+}
+
+class TutorialStepTest : public TutorialTest, public WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    TutorialTest::SetUp();
+    PlayUntilStep(GetParam());
+  }
+};
+
+TEST_P(TutorialStepTest, ItCanBeWonAfterRandomTouches) {
+  engine::RandomGenerator random(GetParam());
+  for (int touch = 0; touch < 20 && IsPlaying(); ++touch) {
+    const Json targets = Look("targets");
+    engine::Vec2 pixel(random.Range(0, 540), random.Range(120, 960));
+    if (!targets.empty() && random.Value() < 0.6f) {
+      const Json& target = targets[random.Range(0, static_cast<int>(targets.size()))];
+      pixel = {target["x"].get<int>(), target["y"].get<int>()};
+    }
+    session->finger.Down(pixel);
+    Step(random.Range(1, 20));
+    session->finger.Up();
+    Step(random.Range(1, 12));
+  }
+  ExpectWin();
+}
+
+TEST_P(TutorialStepTest, ItCanBeWonAfterADeath) {
+  // Nothing can kill a newcomer at most of these steps, so the blow is dealt from outside.
+  Service<engine::SignalBus>().Fire(gameplay::PlayerGetDamageSignal{100000, gameplay::DeathType::NPC});
+  AwaitDefeat();
+  ExpectWin();
+}
+
+TEST_P(TutorialStepTest, ItCanBeWonAfterARestart) {
+  if (CanPress("btnOk")) Press("btnOk");
+  Press("restartButton");
+  Until("CustomMenuState");
+  ExpectWin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TutorialStepTest, Range<int>(Tutorial::kFirstStop, Tutorial::kOver + 1));
+
+}  // namespace
