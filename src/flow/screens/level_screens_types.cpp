@@ -5,6 +5,7 @@
 #include "flow/screens/hud/boss_info_widget.h"
 #include "flow/screens/hud/drill_overheat_widget.h"
 #include "flow/screens/hud/game_panel.h"
+#include "flow/screens/hud/hint_spot.h"
 #include "flow/screens/result/level_multipliers_config.h"
 #include "flow/screens/result/lose_panel.h"
 #include "flow/screens/result/result_panel.h"
@@ -24,7 +25,7 @@
 namespace flow {
 
 void RegisterLevelScreensTypes(engine::Registry& registry) {
-  registry.Add<GamePanel, BossInfoWidget, DrillOverheatWidget, DefeatPanel>();
+  registry.Add<GamePanel, BossInfoWidget, DrillOverheatWidget, HintSpot, DefeatPanel>();
   registry.Add<ProgressTrackerPanel, ProgressTrackerWidget, ProgressTrackerItem, ProgressPointer>();
 
   registry.Add<ResultScreenModule, ResultScreenModuleUi, ResultScreenInstaller>();
