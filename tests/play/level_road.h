@@ -45,12 +45,13 @@ class LevelRoadTest : public MainRoadTest {
     Press("playButton");
     Until("GamePanel");
   }
-  /// The bot plays in spells too short for it to reach the congratulation's button.
+  /// The bot plays only while there is something to fight, so that it leaves the congratulation alone.
   void ClearRoom() {
     const int room = Room();
     for (int spell = 0; Room() == room; ++spell) {
-      if (spell == 200 || !IsPlaying()) throw std::runtime_error("The room was not cleared: " + session->Look().dump());
-      Do("bot 0.45");
+      if (spell == 900 || !IsPlaying()) throw std::runtime_error("The room was not cleared: " + session->Look().dump());
+      const bool fighting = std::ranges::any_of(Look("targets"), [](const Json& it) { return it["awaited"] == true; });
+      Do(fighting ? "bot 0.45" : "step 2");
     }
   }
   void Win() {

@@ -9,7 +9,7 @@ namespace flow {
 
 void HintSpot::Describe(engine::Fields& fields) {
   fields("layers", layers);
-  fields("part", part);
+  fields("parts", parts);
   fields("range", range);
   fields("lag", lag);
 }
@@ -30,7 +30,7 @@ std::optional<engine::Vec2> HintSpot::FindTarget(const engine::Camera& camera) c
   for (const auto& collider : engine::Physics::OverlapSphere(camera.GetNode()->Position(), range, layers)) {
     const engine::Node& node = *collider->GetNode();
     const auto* hittable = node.Get<gameplay::IHit>();
-    if (!hittable || !hittable->Alive() || (!part.empty() && node.name != part)) continue;
+    if (!hittable || !hittable->Alive() || (!parts.empty() && std::ranges::count(parts, node.name) == 0)) continue;
     const engine::Vec3 seen = camera.WorldToScreenPoint(collider->WorldBounds().Center());
     if (seen.z > 0 && view.Contains(seen) && (!nearest || seen.z < nearest->z)) nearest = seen;
   }

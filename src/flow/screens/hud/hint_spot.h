@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -27,8 +28,8 @@ class HintSpot final : public engine::Component {
   std::optional<engine::Vec2> FindTarget(const engine::Camera& camera) const;
 
   engine::LayerMask layers;
-  /// The name of the target's node, such as a bone's; empty for any.
-  std::string part;
+  /// The names that the target's node may have, such as a bone's; empty for any.
+  std::vector<std::string> parts;
   /// In metres from the camera.
   float range = 12;
   /// The hand glides, so that it does not shake with a ragdoll. After this many seconds a third of the way is left.
