@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/inject/context.h"
 #include "framework/game_core/game_flow.h"
 #include "framework/storage/user.h"
