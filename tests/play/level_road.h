@@ -21,7 +21,7 @@ class LevelRoadTest : public MainRoadTest {
       return fmt::format(R"({{"template": "level/room", "position": [0, 0, {}], "children": [
         {{"template": "level/point"}},
         {{"template": "level/stop", "position": [0, 0, 1], "children": [{{"rotation": [0, 180, 0], {}}}]}},
-        {{"template": "level/point", "position": [0, 0, 3]}}]}})",
+        {{"template": "level/point", "position": [0, 0, 5]}}]}})",
                          z, enemy);
     };
     const std::string rooms[] = {
@@ -51,10 +51,12 @@ class LevelRoadTest : public MainRoadTest {
   void ClearRoom() {
     const int room = Room();
     for (int spell = 0; Room() == room; ++spell) {
-      if (spell == 900 || !IsPlaying()) throw std::runtime_error("The room was not cleared: " + session->Look().dump());
+      if (spell == 400 || !IsPlaying()) throw std::runtime_error("The room was not cleared: " + session->Look().dump());
       const bool fighting = std::ranges::any_of(Look("targets"), [](const Json& it) { return it["awaited"] == true; });
-      Do(fighting ? "bot 0.45" : "step 2");
+      Do(fighting ? "bot 0.8" : "step 2");
     }
+    Until("btnOk");
+    StepSeconds(0.3);
   }
   void Win() {
     Do("bot 120");

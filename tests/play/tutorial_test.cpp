@@ -1,4 +1,8 @@
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "gameplay/enemies/shooting/bullet.h"
 #include "gameplay/signals/game_signals.h"
 #include "gameplay/util/tutorial.h"
 #include "play/level_road.h"
@@ -20,8 +24,10 @@ class TutorialTest : public LevelRoadTest {
 
   void PlayUntilStep(int step) {
     for (int spell = 0; TutorialStep() < step; ++spell) {
-      if (spell == 400 || !IsPlaying()) throw std::runtime_error("The step did not come: " + session->Look().dump());
-      Do("bot 0.3");
+      if (spell == 600 || !IsPlaying()) throw std::runtime_error("The step did not come: " + session->Look().dump());
+      // Time for one touch, or for a spell of drilling, so that no step goes by unseen.
+      const bool drilling = TutorialStep() >= Tutorial::kSecondRelease && TutorialStep() <= Tutorial::kBossRoom;
+      Do(drilling ? "bot 0.6" : "bot 0.07");
     }
   }
   /// Takes the revive if the player is dead, and plays on until the level is won.
@@ -35,6 +41,7 @@ class TutorialTest : public LevelRoadTest {
         Until("GamePanel");
       }
       Do("bot 90");
+      Step(2);
       if (IsPlaying()) break;
     }
     EXPECT_EQ(Look("state"), "CustomLevelCompleteState") << session->Look().dump();
@@ -43,7 +50,7 @@ class TutorialTest : public LevelRoadTest {
 
 TEST_F(TutorialTest, TheBotGoesThroughEveryStepInOrderUnderItsHint) {
   const std::string hints[] = {"Get ready!",      "Tap him to grab!",      "Tap away to throw!",        "Hold on him to drill!",
-                               "Tap the rocket!", "Throw it at his head!", "Grab his head, then drill!"};
+                               "Tap the rocket!", "Now aim at his head!", "Grab his head, then drill!"};
   constexpr int kNone = -1;
   std::vector<std::pair<int, int>> seen;
   const auto note = [&] {
@@ -56,6 +63,7 @@ TEST_F(TutorialTest, TheBotGoesThroughEveryStepInOrderUnderItsHint) {
   session->afterFrame.emplace_back([&](const engine::FrameCost&) { note(); });
   Do("bot 120 0.3");
   session->afterFrame.pop_back();
+  Step(2);
 
   EXPECT_EQ(Look("state"), "CustomLevelCompleteState");
   const std::vector<std::pair<int, int>> expected = {{0, 0},     {1, 1}, {2, 2}, {3, 1},  {4, 3},  {5, kNone}, {6, 3},
@@ -63,11 +71,30 @@ TEST_F(TutorialTest, TheBotGoesThroughEveryStepInOrderUnderItsHint) {
   EXPECT_EQ(seen, expected);
 }
 
+TEST_F(TutorialTest, DrillingTheHangingRocketEndsThePauseAndBringsAnother) {
+  PlayUntilStep(Tutorial::kBulletCatch);
+  // It hangs out of the drill's reach, so the test moves it nearer.
+  gameplay::Bullet* rocket = nullptr;
+  for (const auto& collider : engine::Physics::OverlapSphere(engine::Camera::Main()->GetNode()->Position(), 12)) {
+    if (auto* bullet = collider->GetNode()->Get<gameplay::Bullet>()) rocket = bullet;
+  }
+  ASSERT_TRUE(rocket);
+  rocket->GetNode()->SetPosition(engine::Camera::Main()->GetNode()->TransformPoint({0, 0, 2}));
+  Step(3);
+  session->finger.Down(engine::Vec2(options.size) / 2.0f);
+  EXPECT_TRUE(StepUntil([&] { return TutorialStep() == Tutorial::kBossShot; }, 5));
+  session->finger.Up();
+  EXPECT_EQ(Look("paused"), false);
+  EXPECT_TRUE(StepUntil([&] { return TutorialStep() == Tutorial::kBulletCatch; }, 15));
+  ExpectWin();
+}
+
 class TutorialStepTest : public TutorialTest, public WithParamInterface<int> {
  protected:
   void SetUp() override {
     TutorialTest::SetUp();
     PlayUntilStep(GetParam());
+    ASSERT_EQ(TutorialStep(), GetParam());
   }
 };
 

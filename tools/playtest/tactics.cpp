@@ -13,7 +13,7 @@ namespace Tutorial = gameplay::Tutorial;
 constexpr float kMaxStartingHeat = 0.8f;
 
 /// A boss that has pulled the player in between two stops is awaited by neither.
-bool IsFoe(const Target& target) { return !target.held && (target.awaited || (target.IsEnemy() && target.drill)); }
+bool IsFoe(const Target& target) { return !target.held && (target.awaited || (target.IsBoss() && target.drill)); }
 
 }  // namespace
 
@@ -68,7 +68,11 @@ bool Tactics::HoldsEnemy() const {
 std::optional<Move> Tactics::Choose() const {
   if (holding && hookOut) return std::nullopt;
   const bool hinted = tutorialStep > Tutorial::kFirstStop && tutorialStep < Tutorial::kOver;
-  if (hinted) return FollowHint();
+  // Before the boss, a hint that fits nothing in view has been overtaken by the player, and is no reason to wait.
+  if (hinted) {
+    const auto move = FollowHint();
+    if (move || tutorialStep >= Tutorial::kBossShot) return move;
+  }
   return holding ? UseCatch() : Attack();
 }
 
@@ -88,7 +92,9 @@ std::optional<Move> Tactics::FollowHint() const {
     case Tutorial::kHelmetOff: {
       const Target* head =
           Nearest([](const Target& t) { return t.IsBoss() && (t.part == "Head" || t.part == "Helmet"); });
-      return holding ? Tap(head ? head : Nearest(IsFoe)) : std::nullopt;
+      // A rocket on its way gets its chance at the helmet first.
+      if (!holding && (hookOut || Nearest([](const Target& t) { return t.IsBullet(); }))) return std::nullopt;
+      return Tap(head ? head : Nearest(IsFoe));
     }
     case Tutorial::kBossHook: return holding ? ThrowAway() : Tap(hookable([](const Target& t) { return t.IsBoss(); }));
     default: return holding ? UseCatch() : Attack();
