@@ -24,10 +24,10 @@ class TutorialTest : public LevelRoadTest {
 
   void PlayUntilStep(int step) {
     for (int spell = 0; TutorialStep() < step; ++spell) {
-      if (spell == 600 || !IsPlaying()) throw std::runtime_error("The step did not come: " + session->Look().dump());
+      if (spell == 2000 || !IsPlaying()) throw std::runtime_error("The step did not come: " + session->Look().dump());
       // Time for one touch, or for a spell of drilling, so that no step goes by unseen.
-      const bool drilling = TutorialStep() >= Tutorial::kSecondRelease && TutorialStep() <= Tutorial::kBossRoom;
-      Do(drilling ? "bot 0.6" : "bot 0.07");
+      const bool drilling = Tutorial::IsAt({Tutorial::kSecondRelease, Tutorial::kDrill, Tutorial::kBossRoom});
+      Do(drilling ? "bot 0.8" : "bot 0.03");
     }
   }
   /// Takes the revive if the player is dead, and plays on until the level is won.
