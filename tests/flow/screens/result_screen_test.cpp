@@ -98,8 +98,8 @@ TEST_F(StockResultTest, WidgetsShowTheirRecordsAndEachQueueMovesOnWhenAWidgetHid
   std::tie(stars.AllStarsCount, stars.ActiveStarsCount, stars.IsAnimate) = std::tuple(3, 2, true);
   Add<TargetParameterWidgetData>().TargetParameterValue = 3.5f;
   Add<LeaderboardPositionData>().Position = 2;
-  const auto model = engine::Assets::Load<engine::Template>("props/office_chair");
-  Add<ModelData>().Model3d = model->Prototype().Child(0);
+  const auto model = engine::Assets::Load<engine::Template>("skins/previews/drill_classic");
+  Add<ModelData>().Model3d = &model->Prototype();
   Open(true);
   EXPECT_THAT(Texts(), AllOf(IsSupersetOf({"You win!", "2nd"}), Not(Contains("3.50 CpS"))));
   EXPECT_FALSE(Panel().Find("Crown")->IsActive());
