@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/inject/context.h"
-#include "framework/game_core/game_flow.h"
 #include "framework/storage/user.h"
 #include "play/main_road.h"
 

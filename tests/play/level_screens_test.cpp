@@ -62,13 +62,11 @@ TEST_F(LevelScreensTest, ANewPlayerIsPaidForEachRoomAndTheWinAndFindsItAllAfterA
 TEST_F(LevelScreensTest, ACongratulationLeftOpenEndsItsPauseAndIsPaidByTheNextHud) {
   StartShortLevel();
   ClearRoom();
-  // The overlay covers the restart button, so only a finger that was down on it before can leave; or a death.
-  Service<framework::ILevelResult>().OnLevelFail();
-  AwaitDefeat();
+  Press("restartButton");
+  ReachMenu();
   EXPECT_EQ(Look("paused"), false);
   EXPECT_EQ(Coins(), 0);
 
-  Press("noThanksButton");
   for (int attempt = 0; attempt < 2; ++attempt) {
     ReachMenu();
     StartLevel();
