@@ -24,7 +24,8 @@ class LevelRoadTest : public MainRoadTest {
                          z, enemy);
     };
     const std::string rooms[] = {
-        room(0, R"("template": "enemies/plain", "position": [0, 0, 2.6], "components": {"HostileNPC": {"health": 500}})"),
+        room(0,
+             R"("template": "enemies/plain", "position": [0, 0, 2.6], "components": {"HostileNPC": {"health": 500}})"),
         room(6, R"("template": "enemies/melee", "position": [0, 0, 5])"),
         room(12, R"("template": "enemies/plain", "position": [0, 0, 2.6])")};
     WriteContent("scenes/levels/Level01.json", fmt::format(R"({{"children": [

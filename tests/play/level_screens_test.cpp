@@ -1,5 +1,5 @@
-#include "flow/screens/tracker/progress_tracker_panel.h"
 #include "flow/screens/tracker/progress_tracker_item.h"
+#include "flow/screens/tracker/progress_tracker_panel.h"
 #include "framework/ui/ui_manager.h"
 #include "play/level_road.h"
 
@@ -30,7 +30,8 @@ class LevelScreensTest : public LevelRoadTest {
   /// The gated interstitials opened since ads were last taken.
   Lines TakeInterstitials() {
     Lines ads = TakeAds();
-    std::erase_if(ads, [](const std::string& ad) { return ad != "+game_win" && ad != "+level_win" && ad != "+level_fail"; });
+    std::erase_if(ads,
+                  [](const std::string& ad) { return ad != "+game_win" && ad != "+level_win" && ad != "+level_fail"; });
     return ads;
   }
 };
@@ -81,12 +82,14 @@ TEST_F(LevelScreensTest, TheWheelPaysWhatItShowedForAWatchedVideoAndNothingForAS
   Win();
   const double before = Coins();
   std::set<std::string> offers;
-  StepUntil([&] {
-    for (const char* offer : {"1000", "1500", "2500"}) {
-      if (Shows(offer)) offers.insert(offer);
-    }
-    return false;
-  }, 6);
+  StepUntil(
+      [&] {
+        for (const char* offer : {"1000", "1500", "2500"}) {
+          if (Shows(offer)) offers.insert(offer);
+        }
+        return false;
+      },
+      6);
   EXPECT_THAT(offers, SizeIs(3));
 
   ASSERT_TRUE(StepUntil([&] { return !Shows("2500"); }, 6) && StepUntil([&] { return Shows("2500"); }, 6));

@@ -1,10 +1,10 @@
+#include "gameplay/util/tutorial.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "gameplay/enemies/shooting/bullet.h"
 #include "gameplay/signals/game_signals.h"
-#include "gameplay/util/tutorial.h"
 #include "play/level_road.h"
 
 namespace {
@@ -49,8 +49,9 @@ class TutorialTest : public LevelRoadTest {
 };
 
 TEST_F(TutorialTest, TheBotGoesThroughEveryStepInOrderUnderItsHint) {
-  const std::string hints[] = {"Get ready!",      "Tap him to grab!",      "Tap away to throw!",        "Hold on him to drill!",
-                               "Tap the rocket!", "Now aim at his head!", "Grab his head, then drill!"};
+  const std::string hints[] = {
+      "Get ready!",      "Tap him to grab!",     "Tap away to throw!",        "Hold on him to drill!",
+      "Tap the rocket!", "Now aim at his head!", "Grab his head, then drill!"};
   constexpr int kNone = -1;
   std::vector<std::pair<int, int>> seen;
   const auto note = [&] {

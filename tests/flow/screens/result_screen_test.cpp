@@ -72,7 +72,9 @@ class StockResultTest : public LevelRoadTest {
     return *args->GetOrCreateWidgetArgs<T>();
   }
 
-  static engine::Node& Panel() { return *Service<framework::UIManager>().TryGetPanel(gameplay::UIPanels::ResultPanel)->GetNode(); }
+  static engine::Node& Panel() {
+    return *Service<framework::UIManager>().TryGetPanel(gameplay::UIPanels::ResultPanel)->GetNode();
+  }
   static int Refusals() { return Service<ResultScreenData>().Data().ProfitMultiplierTryIndex; }
   bool IsUp(const std::string& panel) const { return std::ranges::count(Look("panels"), Json(panel)) > 0; }
   void AwaitClose() {
@@ -93,7 +95,8 @@ class StockResultTest : public LevelRoadTest {
 TEST_F(StockResultTest, WidgetsShowTheirRecordsAndEachQueueMovesOnWhenAWidgetHides) {
   Boot();
   auto& accuracy = Add<AccuracyData>();
-  std::tie(accuracy.StartProgress, accuracy.EndProgress, accuracy.MaxProgress, accuracy.IsAnimate) = std::tuple(20.f, 80.f, 100.f, true);
+  std::tie(accuracy.StartProgress, accuracy.EndProgress, accuracy.MaxProgress, accuracy.IsAnimate) =
+      std::tuple(20.f, 80.f, 100.f, true);
   auto& stars = Add<StarsWidgetData>();
   std::tie(stars.AllStarsCount, stars.ActiveStarsCount, stars.IsAnimate) = std::tuple(3, 2, true);
   Add<TargetParameterWidgetData>().TargetParameterValue = 3.5f;
@@ -108,7 +111,8 @@ TEST_F(StockResultTest, WidgetsShowTheirRecordsAndEachQueueMovesOnWhenAWidgetHid
   EXPECT_TRUE(StepUntil([&] { return Shows("80%"); }, 1.5));
   EXPECT_TRUE(StepUntil([&] { return Shows("3.50 CpS"); }, 1));
   std::vector<float> lit;
-  for (const auto* star : Panel().GetAllInChildren<UIStarElement>()) lit.push_back(star->GetNode()->Find("Lit")->LocalScale().x);
+  for (const auto* star : Panel().GetAllInChildren<UIStarElement>())
+    lit.push_back(star->GetNode()->Find("Lit")->LocalScale().x);
   EXPECT_THAT(lit, ElementsAre(1, 1, 0));
 
   // With nothing to pay, the money widget has made way for the next button.
@@ -136,7 +140,8 @@ TEST_F(StockResultTest, RefusingTheMultiplierRaisesTheNextOfferAndAcceptingPaysI
   EXPECT_EQ(Coins(), 100 + 300);
   EXPECT_EQ(Refusals(), 0);
   EXPECT_EQ(menuRequests, 2);
-  EXPECT_THAT(TakeOffers(), ElementsAre("offer_show_popup", "offer_skip_popup", "offer_show_popup", "offer_accept_popup"));
+  EXPECT_THAT(TakeOffers(),
+              ElementsAre("offer_show_popup", "offer_skip_popup", "offer_show_popup", "offer_accept_popup"));
 }
 
 TEST_F(StockResultTest, ReplayingDoesNotAlsoReturnToTheMenu) {
