@@ -124,10 +124,12 @@ std::shared_ptr<Asset> AssetStore::Load(const std::type_info& type, const std::s
   const AssetKind& kind = KindOf(type).second;
   std::shared_ptr<Asset> asset;
   if (const std::optional<ContentFile> file = ReadFile(kind.folder, key, kind.extensions)) {
-    WithoutCycles(file->path, [&] {
+    const auto load = [&] {
       asset = kind.load ? kind.load(*file) : Build(type, ParseJson(file->bytes, Dialect::Content), key);
       if (!asset) throw ContentError("cannot be loaded");
-    });
+    };
+    // Only JSON can name further files. A model may well be loaded as one kind of asset for the sake of another.
+    file->path.ends_with(".json") ? WithoutCycles(file->path, load) : InFile(file->path, load);
   }
   const auto [first, last] = Global<Registry>().assetProviders.equal_range(type);
   for (auto provider = first; !asset && provider != last; ++provider) asset = provider->second(key);

@@ -84,7 +84,7 @@ void SdlHost::Handle(const SDL_Event& event) {
 }
 
 void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
-  const bool down = key.state == SDL_PRESSED;
+  const bool down = key.type == SDL_KEYDOWN;
   if (key.keysym.sym >= SDLK_SPACE && key.keysym.sym <= SDLK_z) {
     Global<Input>().SetKeyHeld(static_cast<char>(key.keysym.sym), down);
   }

@@ -38,8 +38,7 @@ std::shared_ptr<Asset> LoadShader(const ContentFile& file) {
 std::shared_ptr<Asset> LoadModel(const ContentFile& file) { return std::make_shared<Model>(file); }
 
 std::shared_ptr<Asset> LoadFirstMesh(const ContentFile& file) {
-  // Imported here: asking the store for the model would look to it like a file that needs itself.
-  const auto model = std::static_pointer_cast<Model>(LoadModel(file));
+  const auto model = Assets::Require<Model>(file.key);
   if (model->meshes.all.empty()) throw ContentError("the model has no mesh");
   return model->meshes.all.front().second;
 }

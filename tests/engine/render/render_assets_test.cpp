@@ -71,7 +71,7 @@ TEST_F(RenderAssetsTest, PlainModelMaterialsBecomeSharedOnesUnlessAFileHasTheirN
   EXPECT_THAT(plain.materials, ElementsAre(Assets::Load<Material>("lit"), Assets::Load<Material>("glass")));
   EXPECT_EQ(plain.SharedMesh()->submeshes[0].size(), 6u);
   EXPECT_THAT(plain.SharedMesh()->colors[0], LooksLike({1, 0.5f, 0}));
-  EXPECT_EQ(plain.SharedMesh()->vertices, Assets::Load<Mesh>("flag")->vertices);
+  EXPECT_EQ(plain.SharedMesh(), Assets::Load<Mesh>("flag"));
 
   WriteContent("materials/Paint.json", R"({"$extends": "glow"})");
   WriteContent("models/banner.gltf", kTriangle);

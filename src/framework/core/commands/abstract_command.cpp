@@ -10,7 +10,7 @@ namespace {
 
 /// The engine owns the running commands, so those that never complete still go at teardown.
 struct RunningCommands {
-  std::map<int, std::shared_ptr<AbstractCommand>> byInstanceId;
+  std::map<const AbstractCommand*, std::shared_ptr<AbstractCommand>> owned;
 };
 
 }  // namespace
@@ -38,13 +38,12 @@ void AbstractCommand::CompleteWith(AbstractCommand& other) {
 }
 
 void AbstractCommand::KeepAlive() {
-  if (engine::Engine::IsRunning())
-    engine::Global<RunningCommands>().byInstanceId[InstanceId()] = weak_from_this().lock();
+  if (engine::Engine::IsRunning()) engine::Global<RunningCommands>().owned[this] = weak_from_this().lock();
 }
 
 void AbstractCommand::Release() {
   if (!engine::Engine::IsRunning()) return;
-  auto entry = engine::Global<RunningCommands>().byInstanceId.extract(InstanceId());
+  auto entry = engine::Global<RunningCommands>().owned.extract(this);
   if (entry) engine::KeepUntilFrameEnd(std::move(entry.mapped()));
 }
 
