@@ -96,7 +96,9 @@ class EventPlay : public testing_support::PlayTest {
       if (Look("state") == "EventLevelFailState") WatchVideo("reviveButton");
       if (Shows("AbilityShopPanel")) Shop();
     }
-    Press("EventWinPanel/claimButton");
+    Until("EventWinPanel");
+    StepSeconds(0.5);
+    Press("claimButton");
   }
   void OpenShop() {
     OpenArena();
@@ -158,7 +160,7 @@ TEST_F(EventPlay, ARevivedPlayerGoesOnToWin) {
   EXPECT_THAT(Texts(), Contains("Wave 1"));
   Until("EventDefeatPanel", 240);
   EXPECT_THAT(TakeAnalytics("bonus_fail_level"),
-              ElementsAre(Json{{"attempts_count", 1}, {"step_number", 1}, {"bonus_level_number", 1}}));
+              ElementsAre(Json{{"attempts_count", 1}, {"bonus_level_number", 1}, {"step_number", 1}}));
 
   WatchVideo("reviveButton");
   EXPECT_EQ(Look("state"), kPlaying);
@@ -225,7 +227,7 @@ TEST_F(EventPlay, ARestartInMidLevelKeepsTheLevelsThatWereWon) {
   EXPECT_THAT(Texts(), Not(Contains("NEW"))) << "the badge is for the first sight of the button";
   Press("eventButton");
   StartArena();
-  EXPECT_THAT(TakeAnalytics("bonus_start_level"), ElementsAre(Json{{"step_number", 1}, {"bonus_level_number", 2}}));
+  EXPECT_THAT(TakeAnalytics("bonus_start_level"), ElementsAre(Json{{"bonus_level_number", 2}, {"step_number", 1}}));
   Press("restartButton");
   ExpectMainGameWorks();
 }

@@ -108,11 +108,21 @@ class Bot {
     return std::nullopt;
   }
 
+  /// Tries every power-up that goes for coins. One that is too dear only shows a notice.
+  void BuyAbilities() {
+    for (const Json& button : session.Look("buttons")) {
+      if (button["panel"] != "AbilityShopPanel" || button["name"] != "buyButton") continue;
+      Touch(engine::Vec2(button["x"].get<int>(), button["y"].get<int>()));
+      Lift();
+    }
+  }
+
   bool PressOnward() {
     // Time for the panel to go, so that the next press does not land on what was behind it.
     constexpr double kPanelSeconds = 0.3;
     const auto pixel = FindOnwardButton();
     if (!pixel) return false;
+    BuyAbilities();
     Touch(*pixel);
     Lift();
     Wait(kPanelSeconds);

@@ -8,6 +8,7 @@
 #include "gameplay/level/triggerable.h"
 #include "gameplay/player/base_player_controller.h"
 #include "gameplay/player/camera_controller.h"
+#include "gameplay/player/player_health.h"
 #include "gameplay/util/global_date.h"
 #include "gameplay/weapons/drill_controller.h"
 #include "gameplay/weapons/drill_view.h"
@@ -36,12 +37,14 @@ struct Level {
 
   explicit Level(engine::Container& container)
       : player(*container.Resolve<gameplay::IBasePlayerController>()),
+        health(*container.Resolve<gameplay::IPlayerHealth>()),
         drill(*container.Resolve<gameplay::DrillController>()),
         hook(*container.Resolve<gameplay::HookController>()),
         camera(container.Resolve<gameplay::CameraController>()->Camera()),
         rooms(container.TryResolve<gameplay::LevelController>()) {}
 
   const gameplay::IBasePlayerController& player;
+  const gameplay::IPlayerHealth& health;
   const gameplay::DrillController& drill;
   const gameplay::HookController& hook;
   const engine::Camera& camera;
@@ -135,6 +138,7 @@ Json Player() {
   const auto level = Level::Find();
   if (!level) return nullptr;
   return {{"alive", level->player.IsAlive()},
+          {"health", level->health.MaxHealth() > 0 ? level->health.CurrentHealth() / level->health.MaxHealth() : 1},
           {"finished", level->player.HasReachedFinish()},
           {"room", level->rooms ? level->rooms->CurrentRoom() : 0},
           {"holding", level->hook.HasAttachedObject()},

@@ -32,6 +32,8 @@ void EventSublevelStartState::OnReturnToMenu() {
 
 void EventSublevelStartState::LeaveForMenu() {
   eventLevelLoader->UnloadLevel();
+  // The HUD would do this a frame later, when the menu has already decided to keep the panel that is there.
+  flow::HideIfShown(*uiManager, UIPanels::SettingsPanel);
   flow::HideIfShown(*uiManager, UIPanels::EventGamePanel);
   GoToMenu();
 }

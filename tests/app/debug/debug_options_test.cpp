@@ -94,7 +94,7 @@ TEST_F(DebugOptionsTest, ALevelIsReloadedFailedRestartedAndWon) {
   Option("FailLevel").press();
   Until("CustomLevelFailState");
   Option("RestartLevel").press();
-  Until("GamePanel");
+  Until("CustomSubLevelStartState");
   Option("CompleteLevel").press();
   Until("ResultPanel");
 }
@@ -124,8 +124,11 @@ TEST_F(DebugOptionsTest, AdsAndAnalyticsAreReachedAndNoButtonLeavesTheMenuBroken
 TEST_F(DebugOptionsTest, AnArenaGetsItsTurretBeyondTheLimit) {
   OpenMenu();
   Option("StartEvent").press();
-  Press("EventPreviewPanel/startButton");
-  Press("EventMapPanel/startButton");
+  for (const std::string panel : {"EventPreviewPanel", "EventMapPanel"}) {
+    Until(panel);
+    StepSeconds(1.5);
+    Press(panel + "/startButton");
+  }
   Until("EventGamePanel");
   Option("WannaMyDrone").press();
   Option("WannaMyDrone").press();

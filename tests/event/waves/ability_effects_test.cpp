@@ -37,17 +37,20 @@ class AbilityEffectsTest : public testing_support::ArenaTest, public testing::Wi
   }
 
   float SecondsUntilOverheat() {
-    session->finger.Down(PixelOf(*Begin({Spawn(kDummy, 0, 2.6f)})[0]));
+    const Npc dummy = Begin({Spawn(kDummy, 0, 2.6f)})[0];
+    session->finger.Down(PixelOf(*dummy));
     return SecondsUntil([&] { return !Is("alive"); });
   }
 
   float CatchesASecond() {
-    session->Tap(PixelOf(*Begin({Spawn(kDummy, 0, 11)})[0]));
+    const Npc dummy = Begin({Spawn(kDummy, 0, 11)})[0];
+    session->Tap(PixelOf(*dummy));
     return 1 / SecondsUntil([&] { return Is("holding") && !Is("hookOut"); });
   }
 
   float CatchesFromAfar() {
-    session->Tap(PixelOf(*Begin({Spawn(kDummy, 0, 14.5f)})[0]));
+    const Npc dummy = Begin({Spawn(kDummy, 0, 14.5f)})[0];
+    session->Tap(PixelOf(*dummy));
     return StepUntil([&] { return Is("holding"); }, 2) ? 1 : 0;
   }
 
