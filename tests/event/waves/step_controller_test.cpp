@@ -121,7 +121,7 @@ TEST_F(StepControllerTest, ThePlayerIsPulledToABossAndGoesHomeBeforeTheNextStage
   const auto boss = Enemies().front().As<BossNPC>();
   const auto& player = Service<IBasePlayerController>();
   for (const bool isLast : {false, true}) {
-    session->Tap(PixelOf(*boss));
+    session->Tap(PixelOf(*boss, "Hips"));
     StepSeconds(2.5);
     ASSERT_FALSE(player.IsTruePos());
     EXPECT_NEAR(boss->Position().z - player.Position().z, 2.5f, 0.6f);

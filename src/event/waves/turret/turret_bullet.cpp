@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "engine/particles/trail.h"
+#include "engine/physics/character_mover.h"
 #include "engine/physics/rigidbody.h"
 #include "gameplay/hitboxes/hit.h"
 
@@ -54,6 +55,8 @@ void TurretBullet::OnTriggerEnter(engine::Collider& other) {
   constexpr float kDamage = 1000;
   const engine::Node& struck = *other.GetNode();
   if (!isFly || struck.Layer() == engine::LayerByName("IngnoreWeapon")) return;
+  // A standing enemy's walking capsule lies round its hitboxes, and would swallow the shot.
+  if (engine::IsA<engine::CharacterMover>(other)) return;
   if (auto* target = struck.Get<gameplay::IHit>()) {
     const engine::Vec3 position = GetNode()->Position();
     target->Hit(position, kDamage, gameplay::EHitType::Turret, engine::Normalized(struck.Position() - position));
