@@ -19,6 +19,8 @@ void AddInterfaceLook(Session& session);
 void AddCombatLook(Session& session);
 /// bot.
 void AddBot(Session& session);
+/// monkey, home.
+void AddMonkey(Session& session);
 /// Puts the game's flow into play when --scene names a level.
 void AddLoneLevel(Session& session);
 /// outputs, shot.
@@ -37,6 +39,7 @@ inline void AddFeatures(Session& session) {
   AddInterfaceLook(session);
   AddCombatLook(session);
   AddBot(session);
+  AddMonkey(session);
   AddLoneLevel(session);
   AddOutputCommands(session);
   AddStats(session);
