@@ -259,6 +259,18 @@ TEST_F(EventPlay, ASecondRequestDuringTheFoldIsIgnored) {
   EXPECT_EQ(TakeAnalytics("bonus_start_level").size(), 1u);
 }
 
+TEST_F(EventPlay, TheSkinShopOpenedJustBeforeTheFoldDoesNotStayBehind) {
+  OpenMap();
+  Press("backButton");
+  ExpectCleanMenu();
+  const engine::Vec2 shop = Buttons("shopButton").at(0);
+  Press("eventButton");
+  session->Tap(shop);
+  Press("EventMapPanel/backButton");
+  EXPECT_EQ(TakeAnalytics("game_open_shop").size(), 1u);
+  ExpectCleanMenu();
+}
+
 TEST_F(EventPlay, TheShopSellsOnlyWhatIsPaidForAndClosesWhenSoldOut) {
   OpenShop();
   EXPECT_GT(Coins(), 0) << "kills pay";

@@ -50,6 +50,7 @@ class Monkey {
         {24, &Monkey::PressButtons}, {8, &Monkey::TouchTarget}, {8, &Monkey::TouchAnywhere},
         {10, &Monkey::Dawdle},       {24, &Monkey::Fight},      {2, &Monkey::GoBack},
         {2, &Monkey::SwitchApps},    {3, &Monkey::ChangeAds},   {1, &Monkey::JumpClock},
+{4, &Monkey::LookAway},
     };
     int total = 0;
     for (const Habit& habit : kHabits) total += habit.weight;
@@ -106,6 +107,17 @@ class Monkey {
   void TouchAnywhere() { Touch(AnyPixel(), Chance(0.5f) ? 0 : random.Range(1, 20)); }
 
   void Dawdle() { Frames(random.Range(1, 30)); }
+
+  /// For long enough to lose, often with the finger left on a target.
+  void LookAway() {
+    const Json state = session.Look("state");
+    const Json targets = session.Look("targets");
+    if (targets.empty()) return;
+    if (Chance(0.5f)) session.finger.Down(PixelOf(AnyOf(targets)));
+    session.StepUntil([&] { return session.Look("state") != state; }, random.Range(4, 16));
+    if (session.finger.IsDown()) session.finger.Up();
+    Frames(1);
+  }
 
   void Fight() {
     const bool playing = session.Look("state").get<std::string>().ends_with("evelStartState");

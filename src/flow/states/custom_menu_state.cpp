@@ -40,6 +40,8 @@ void CustomMenuState::ShowMenu() {
 
 void CustomMenuState::OnExit() {
   if (GameConfig->ShowMenu) UiManager->HidePanel(UIPanels::MenuPanel);
+  // It can be opened in the frames between the choice of the event and the coming of its cover.
+  HideIfShown(*UiManager, UIPanels::ShopPanel);
 }
 
 void CustomMenuState::OnStateComplete() {

@@ -119,6 +119,7 @@ void CustomMenuPanel::OpenShop() {
   UIManager->HidePanel(UIPanels::MenuPanel);
   HideIfShown(*UIManager, UIPanels::SettingsPanel);
   HideIfShown(*UIManager, UIPanels::ProgressTrackerPanel);
+  HideIfShown(*UIManager, UIPanels::EventPreviewPanel);
 }
 
 // The event
