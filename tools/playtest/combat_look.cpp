@@ -57,15 +57,15 @@ struct Touch {
   engine::RaycastHit hit;
 };
 
-/// A touch on that point of the world, if it is on the screen and no panel is in the way.
-std::optional<Touch> TouchAt(const engine::Camera& camera, engine::Vec3 point) {
+/// A touch on that point of the world, if it is on the screen, lands on that collider and no panel is in the way.
+std::optional<Touch> TouchAt(const engine::Camera& camera, engine::Vec3 point, const engine::Collider& collider) {
   const engine::Vec3 projected = camera.WorldToScreenPoint(point);
   if (projected.z <= 0 || !engine::Rect{{}, camera.PixelSize()}.Contains(projected)) return std::nullopt;
   const engine::Vec2i pixel = ToPixel(projected);
   const engine::Vec2 position = ToScreenPosition(pixel);
   const auto hit = engine::Physics::Raycast(camera.ScreenPointToRay(position), engine::kInfinity,
                                             gameplay::BaseWeaponController::TouchLayers());
-  if (!hit || !engine::EventSystem::RaycastAll(position).empty()) return std::nullopt;
+  if (!hit || hit->collider != &collider || !engine::EventSystem::RaycastAll(position).empty()) return std::nullopt;
   return Touch{pixel, *hit};
 }
 
@@ -75,8 +75,7 @@ std::optional<Touch> FindTouch(const engine::Camera& camera, const engine::Colli
   const engine::Bounds bounds = collider.WorldBounds();
   for (const engine::Vec2& place : kPlaces) {
     const engine::Vec3 shift = camera.GetNode()->TransformDirection({place, 0}) * bounds.Extents();
-    const auto touch = TouchAt(camera, bounds.Center() + shift);
-    if (touch && touch->hit.collider == &collider) return touch;
+    if (const auto touch = TouchAt(camera, bounds.Center() + shift, collider)) return touch;
   }
   return std::nullopt;
 }
