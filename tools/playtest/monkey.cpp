@@ -47,10 +47,9 @@ class Monkey {
   void Act() {
     // Fighting weighs much, or it would never see a room's end.
     static constexpr Habit kHabits[] = {
-        {24, &Monkey::PressButtons}, {8, &Monkey::TouchTarget}, {8, &Monkey::TouchAnywhere},
-        {10, &Monkey::Dawdle},       {24, &Monkey::Fight},      {2, &Monkey::GoBack},
-        {2, &Monkey::SwitchApps},    {3, &Monkey::ChangeAds},   {1, &Monkey::JumpClock},
-{4, &Monkey::LookAway},
+        {24, &Monkey::PressButtons}, {8, &Monkey::TouchTarget}, {8, &Monkey::TouchAnywhere}, {10, &Monkey::Dawdle},
+        {24, &Monkey::Fight},        {2, &Monkey::GoBack},      {2, &Monkey::SwitchApps},    {3, &Monkey::ChangeAds},
+        {1, &Monkey::JumpClock},     {4, &Monkey::LookAway},
     };
     int total = 0;
     for (const Habit& habit : kHabits) total += habit.weight;
