@@ -20,10 +20,10 @@ using engine::Json;
 
 constexpr int kLevels = 10;
 
-/// A new save, and further content, which last as long as this does.
+/// A new save, which lasts as long as this does.
 struct Scratch {
   Scratch() {
-    fs::create_directories(folder / "content/scenes");
+    fs::create_directories(folder);
     engine::MuteLog(true);
   }
   ~Scratch() { fs::remove_all(folder); }
@@ -31,8 +31,7 @@ struct Scratch {
   playtest::Options Options(std::string scene, Drawing drawing) const {
     return {.preferences = folder / "preferences.json",
             .scene = std::move(scene),
-            .drawing = drawing,
-            .extraContent = folder / "content"};
+            .drawing = drawing};
   }
 
   fs::path folder = fs::temp_directory_path() / fmt::format("clawbit-bench-{}", getpid());
@@ -61,31 +60,6 @@ void Level(benchmark::State& state, Drawing drawing) {
 }
 BENCHMARK_CAPTURE(Level, Simulated, Drawing::Never)->DenseRange(1, kLevels)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Level, Drawn, Drawing::EveryFrame)->DenseRange(1, kLevels)->Iterations(1)->Unit(benchmark::kSecond);
-
-/// An arena with one wave of that many runners, all there from the start, against a player who cannot die.
-void Wave(benchmark::State& state, Drawing drawing) {
-  Json scene = Json::parse(
-      R"({"children": [{"template": "scenery/arena/reactor", "position": [0, 0, -12]}, {"template": "event/level"}]})");
-  Json& level = scene["children"][1];
-  Json& wave = level["overrides"]["Steps"]["components"]["StepController"]["steps"][0]["StepContents"];
-  for (int i = 0; i < state.range(0); ++i) {
-    const std::string point = fmt::format("Point{}", i);
-    level["children"].push_back({{"name", point}, {"position", {i % 10 * 0.8 - 3.6, 0, 6 + i / 10 * 0.9}}});
-    wave.push_back({{"Triggerable", "enemies/melee"}, {"SpawnPoint", point}, {"SpawnDelay", 0}});
-  }
-  const Scratch scratch;
-  std::ofstream(scratch.folder / "content/scenes/Crowd.json") << scene;
-  playtest::Options options = scratch.Options("Crowd", drawing);
-  options.remote = {{"event_player_health", "1000000"}};
-
-  playtest::Session session(options);
-  session.Step(30);
-  session.Execute("stats");
-  for ([[maybe_unused]] auto iteration : state) session.Execute("bot 12 0.2");
-  ReportFrames(state, session);
-}
-BENCHMARK_CAPTURE(Wave, Simulated, Drawing::Never)->Arg(20)->Arg(80)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Wave, Drawn, Drawing::EveryFrame)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The commands that play the next level from the menu, up to the result screen.
 constexpr const char* kWin[] = {"until playButton", "step 15",           "press playButton", "until GamePanel",
