@@ -29,9 +29,7 @@ struct Scratch {
   ~Scratch() { fs::remove_all(folder); }
 
   playtest::Options Options(std::string scene, Drawing drawing) const {
-    return {.preferences = folder / "preferences.json",
-            .scene = std::move(scene),
-            .drawing = drawing};
+    return {.preferences = folder / "preferences.json", .scene = std::move(scene), .drawing = drawing};
   }
 
   fs::path folder = fs::temp_directory_path() / fmt::format("clawbit-bench-{}", getpid());

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 void AssetStore::Open(const std::vector<fs::path>& roots) {
   files.clear();
+  definitions.clear();
   for (const fs::path& root : roots) {
     std::error_code error;
     for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
@@ -192,7 +193,6 @@ std::shared_ptr<Asset> AssetStore::ReadInPlace(const std::type_info& type, Objec
 }
 
 void AssetStore::ReleaseUnused() {
-  definitions.clear();
   // An asset that goes may have been the last holder of others.
   while (std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
   }

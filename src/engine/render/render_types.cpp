@@ -37,10 +37,19 @@ std::shared_ptr<Asset> LoadShader(const ContentFile& file) {
 
 std::shared_ptr<Asset> LoadModel(const ContentFile& file) { return std::make_shared<Model>(file); }
 
+/// A pointer to a part that keeps its model loaded, so that the next scene does not import the file a second time.
+std::shared_ptr<Asset> Holding(std::shared_ptr<Model> model, std::shared_ptr<Asset> part) {
+  if (!part) return nullptr;
+  return {part.get(), [model = std::move(model), part](Asset*) mutable {
+            part.reset();
+            model.reset();
+          }};
+}
+
 std::shared_ptr<Asset> LoadFirstMesh(const ContentFile& file) {
   const auto model = Assets::Require<Model>(file.key);
   if (model->meshes.all.empty()) throw ContentError("the model has no mesh");
-  return model->meshes.all.front().second;
+  return Holding(model, model->meshes.all.front().second);
 }
 
 std::optional<MeshData> BuiltInMeshData(const std::string& key) {
@@ -67,7 +76,7 @@ void AddModelParts(Registry& registry, Model::Parts<T> Model::* parts) {
     const std::size_t mark = key.find('#');
     if (mark == key.npos) return nullptr;
     const auto model = Assets::Require<Model>(key.substr(0, mark));
-    return (*model.*parts).Find(key.substr(mark + 1));
+    return Holding(model, (*model.*parts).Find(key.substr(mark + 1)));
   });
 }
 
