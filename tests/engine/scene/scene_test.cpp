@@ -2,8 +2,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/global.h"
+#include "engine/core/reactive.h"
 #include "engine/inject/context.h"
 #include "engine/scene/component_pool.h"
+#include "engine/tween/tweens.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -181,6 +183,43 @@ TEST_F(SceneTest, HeldLoadWaitsAndASingleLoadSparesOnlyWhatIsKept) {
   EXPECT_TRUE(kept);
   EXPECT_EQ(Scenes::Active().Name(), "Two");
   EXPECT_THAT(notices, ElementsAre("Two"));
+}
+
+TEST_F(SceneTest, UnloadingInMidDeliverySilencesAllThatTheSceneHadInFlight) {
+  WriteScene("Busy");
+  WriteScene("Next");
+  auto* doomed = Scenes::Load("Busy", LoadSceneMode::Single)->Find("a")->Get<Witness>();
+  Object outsider;
+  Event<> bell;
+  int calls = 0;
+  // It also writes to the component, so that a call after the frame's end is a use of freed memory.
+  const auto touch = [&calls, doomed] { doomed->frames = ++calls; };
+
+  const Routine routine = doomed->Start(doomed->Tally());
+  const Routine borrowed = outsider.Start(doomed->Tally());
+  tween::Move(doomed, doomed->GetNode(), kUp, 0.5f).OnUpdate(touch).OnComplete(touch).OnEnd(touch);
+  tween::Scale(doomed, doomed->GetNode(), kUp, 0.5f).InFixedSteps().OnUpdate(touch);
+  const Tween aimedAtIt = tween::Spin(&outsider, doomed->GetNode(), kUp, 5).OnComplete(touch);
+  Sequence(doomed).Wait(0.5f).Call(touch);
+  Timer(0.5f).Subscribe(doomed, touch);
+  OnEveryFrame().Subscribe(doomed, touch);
+  doomed->GetNode()->Destroy(0.5f);
+  bell.Add(doomed, [&] {
+    Scenes::Load("Next", LoadSceneMode::Single);
+    calls = 0;
+  });
+  bell.Add(doomed, touch);
+  bell.Add(&outsider, [] { Global<Diary>().text = "delivered"; });
+  tween::After(doomed, 0.2f, [&] {
+    Scenes::LoadAsync("Next", LoadSceneMode::Additive)->done.Then(doomed, touch);
+    bell.Raise();
+  });
+
+  ASSERT_TRUE(StepUntil([] { return !Scenes::Find("Busy"); }));
+  EXPECT_THAT(TakeDiary(), HasSubstr("delivered"));
+  StepSeconds(1);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(routine.IsRunning() || borrowed.IsRunning() || aimedAtIt.IsActive());
 }
 
 TEST_F(SceneTest, AFailedLoadSaysSoAndLeavesTheOtherScenes) {
