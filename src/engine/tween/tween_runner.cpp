@@ -8,6 +8,8 @@ namespace engine {
 TweenRunner::TweenRunner() {
   Engine::On(Phase::FixedTweens).Add(this, &TweenRunner::OnFixedStep);
   Engine::On(Phase::Tweens).Add(this, &TweenRunner::OnFrame);
+  Engine::On(Phase::LateTick).Add(this, &TweenRunner::ShowBetweenSteps);
+  Engine::On(Phase::Input).Add(this, &TweenRunner::ShowLastStep);
 }
 
 /// Callbacks may add tweens, but only `OnFrame` removes any, so indices stay good.
@@ -35,7 +37,29 @@ void TweenRunner::OnFrame() {
     if (tween.clock == TweenState::Clock::Fixed) return;
     tween.Advance(tween.clock == TweenState::Clock::Scaled ? scaled : unscaled);
   });
-  std::erase_if(tweens, [](const auto& tween) { return tween->IsSpent(); });
+  RemoveSpent();
+}
+
+/// Dynamic bodies are drawn that far along the last step too, so what hangs from a tweened body stays with it. This
+/// comes after the game's callbacks and is undone before the next ones, which go on seeing whole steps.
+void TweenRunner::ShowBetweenSteps() { ShowFixedTweens((1 - Time::FixedStepFraction()) * Time::kFixedDelta); }
+
+void TweenRunner::ShowLastStep() { ShowFixedTweens(0); }
+
+void TweenRunner::ShowFixedTweens(float lag) {
+  ForEach([lag](TweenState& tween) {
+    if (tween.clock == TweenState::Clock::Fixed) tween.ShowEarlier(lag);
+  });
+}
+
+/// They are freed only once the list is whole again: the destructor of something a callback holds may start or kill
+/// tweens.
+void TweenRunner::RemoveSpent() {
+  for (auto& tween : tweens) {
+    if (tween->IsSpent()) spent.push_back(std::move(tween));
+  }
+  std::erase(tweens, nullptr);
+  spent.clear();
 }
 
 }  // namespace engine

@@ -22,10 +22,16 @@ class TweenRunner : public Object {
  private:
   void OnFixedStep();
   void OnFrame();
+  void ShowBetweenSteps();
+  void ShowLastStep();
+  void ShowFixedTweens(float lag);
+  void RemoveSpent();
   template <class F>
   void ForEach(F visit);
 
   std::vector<std::shared_ptr<TweenState>> tweens;
+  /// Empty except inside `RemoveSpent`; a field so that its memory is reused.
+  std::vector<std::shared_ptr<TweenState>> spent;
 };
 
 }  // namespace engine

@@ -23,6 +23,11 @@ void TweenState::Advance(float delta) {
   if (failed || atEnd || !IsActive()) End();
 }
 
+void TweenState::ShowEarlier(float lag) {
+  if (!begun || !motion || !target) return;
+  if (!Guarded([&] { Show(std::max(0.0, time - delay - pass * seconds - lag), 0); })) End();
+}
+
 void TweenState::End() {
   if (ended || !owner.IsAlive()) return;
   ended = true;

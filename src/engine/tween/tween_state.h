@@ -23,6 +23,8 @@ class TweenState {
 
   /// Plays on, and ends the tween if that completes it or its target has gone.
   void Advance(float delta);
+  /// Shows its target as it was that many seconds ago, within the current pass. No time moves and no callback runs.
+  void ShowEarlier(float lag);
   /// Runs the end callbacks and resumes whoever waits, once.
   void End();
   void AddPart(std::shared_ptr<TweenState> part, bool joined);

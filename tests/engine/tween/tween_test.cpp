@@ -135,9 +135,37 @@ TEST_F(TweenTest, EachClockCountsItsOwnTime) {
 
   Time::SetScale(1);
   Step(1, 3.5f * Time::kFixedDelta);
-  EXPECT_NEAR(node->Position().z, 3, 1e-3f);
-  Step(7, Time::kFixedDelta);
+  Step(6, Time::kFixedDelta);
+  EXPECT_TRUE(flight.IsActive());
+  Step(1, Time::kFixedDelta);
   EXPECT_FALSE(flight.IsActive());
+}
+
+TEST_F(TweenTest, FixedStepsAreDrawnSmoothlyWhileTheGameSeesOnlyWholeOnes) {
+  std::vector<float> drawn, seen;
+  int updates = 0;
+  Engine::On(Phase::Draw).Add(owner.get(), [&] { drawn.push_back(node->Position().z); });
+  Engine::On(Phase::Tick).Add(owner.get(), [&] { seen.push_back(node->Position().z); });
+  tween::Move(owner.get(), node, {0, 0, 4}, 50).AtSpeed().Eased(Ease::Linear).InFixedSteps().OnUpdate([&] {
+    ++updates;
+  });
+
+  Step(7, 0.6f * Time::kFixedDelta);
+  EXPECT_THAT(drawn, testing::Pointwise(testing::FloatNear(1e-3f), {0.0f, 0.2f, 0.8f, 1.4f, 2.0f, 2.6f, 4.0f}));
+  EXPECT_THAT(seen, testing::Pointwise(testing::FloatNear(1e-3f), {0.0f, 1.0f, 1.0f, 2.0f, 3.0f, 3.0f, 4.0f}));
+  EXPECT_EQ(updates, 4);
+}
+
+TEST_F(TweenTest, WhatAFinishedTweenHeldMayStartAndKillOthersAsItGoes) {
+  const auto farewell = [this](void*) {
+    tween::KillAll("other");
+    tween::After(owner.get(), 0.1f, Note("started"));
+  };
+  tween::After(owner.get(), 0.1f, {});
+  tween::After(owner.get(), 0.1f, [held = std::shared_ptr<void>(nullptr, farewell)] {});
+  for (int i = 0; i < 2; ++i) tween::After(owner.get(), 5, {}).Tagged("other").OnEnd(Note("killed"));
+  Tenths(2);
+  EXPECT_THAT(notes, ElementsAre("killed", "killed", "started"));
 }
 
 TEST_F(TweenTest, KillingEndsAndResumesWithoutCompleting) {
