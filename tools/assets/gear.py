@@ -133,10 +133,6 @@ def sleeve(radius, length, colour, trim):
                   (0, length)], trim, 10)
 
 
-def bracer(colour, trim):
-    return sleeve(0.115, 0.17, colour, trim).turned(0, 0, -90).at(0.04)
-
-
 def greave(colour, trim):
     kneecap = sphere(0.085, trim, 8).scaled(1, 1, 0.6).at(0, -0.03, 0.13)
     return (sleeve(0.132, 0.17, colour, trim).at(0, -0.22) + kneecap).at(0.013)
@@ -161,7 +157,6 @@ def armour():
         "helmet": helmet(),
         "chest": cuirass(STEEL, DARK_STEEL, medal(CHROME, GUNMETAL, star(0.08, 0.02, YELLOW))),
         "right_arm": on_shoulder(pauldron(STEEL, DARK_STEEL)),
-        "right_forearm": bracer(STEEL, DARK_STEEL),
         "right_shin": greave(STEEL, DARK_STEEL),
         "viking_helmet": viking_helmet(),
         "viking_chest": cuirass(STEEL, GUNMETAL, medal(GOLD, RED, bolt(0.17, 0.02, IVORY))),

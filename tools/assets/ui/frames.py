@@ -150,7 +150,7 @@ def needle():
 def all_frames():
     """Name -> picture."""
     pictures = {f"button_{name}": button(colour) for name, colour in BUTTON_COLOURS.items()}
-    pictures |= {f"round_{name}": round_button(colour) for name, colour in BUTTON_COLOURS.items()}
+    pictures |= {f"round_{name}": round_button(colour) for name, colour in BUTTON_COLOURS.items() if name != "white"}
     pictures |= {f"ribbon_{name}": ribbon(BUTTON_COLOURS[name]) for name in ("red", "blue", "green", "violet", "gold")}
     return pictures | {
         "dialog": Picture(144, 160, slab(144, 160, 64, CREAM, 16), (68, 84, 68, 74)),
@@ -166,7 +166,6 @@ def all_frames():
         "circle_outlined": Picture(128, 128, flat(circle(64, 64, 63, NAVY), circle(64, 64, 53))),
         "ring": Picture(384, 384, flat(ring(192, 192, 164, 38))),
         "ring_back": Picture(384, 384, flat(ring(192, 192, 164, 54))),
-        "ring_thin": Picture(256, 256, flat(ring(128, 128, 120, 14))),
         "pointer": Picture(96, 80, outlined(path("M16 14H80L48 60Z", width=10), outline=EDGE, drop=0)),
         "sparkle": Picture(96, 96, flat(path("M48 2Q54 42 94 48Q54 54 48 94Q42 54 2 48Q42 42 48 2Z"))),
         "rays": rays(),
