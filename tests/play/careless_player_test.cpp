@@ -113,6 +113,26 @@ TEST_F(CarelessPlayer, AKillDuringAPurchaseNeverTakesTheCoinsWithoutGivingTheSki
   KillAtEveryMoment([&] { Press("randomBtn"); }, [] { EXPECT_EQ(Coins(), OwnedSkins().size() == 3 ? 0 : 2000); });
 }
 
+TEST_F(CarelessPlayer, AKillDuringASkinsClaimLeavesItUnlockedAndIfClaimedWorn) {
+  UseShortLevel();
+  WriteContent("configs/skins/SkinsProgressConfig.json",
+               R"({"$type": "SkinsProgressConfig", "data": [{"Id": "drill_frost", "CountForFull": 1}]})");
+  LaunchToMenu();
+  StartLevel();
+  Win();
+  Until("RewardSkinPanel");
+  Press("adBtn");
+  const auto worn = [] { return Skins().EquippedId(ESkinType::Drill) == "drill_frost"; };
+  int claims = 0;
+  KillAtEveryMoment([&] { StepUntil(worn); },
+                    [&] {
+                      EXPECT_TRUE(Skins().IsUnlocked(ESkinType::Drill, "drill_frost"));
+                      EXPECT_EQ(OwnedSkins().contains("drill_frost"), worn());
+                      claims += worn();
+                    });
+  EXPECT_GT(claims, 0);
+}
+
 TEST_F(CarelessPlayer, AKillDuringPlayOrAClaimLosesAtMostThePaymentUnderWay) {
   UseShortLevel();
   LaunchToMenu();

@@ -1,3 +1,7 @@
+#include "engine/scene/scene.h"
+#include "flow/screens/toolkit/panel_requests.h"
+#include "framework/ui/ui_manager.h"
+#include "gameplay/util/ui_panels.h"
 #include "play/main_road.h"
 
 namespace {
@@ -83,6 +87,19 @@ TEST_F(MenuTest, TheSettingsAndTheBannerDifferByChannel) {
     Press("closeButton");
     EXPECT_EQ(TakeAds(), channel == "huawei" ? bannerStays : usual);
   }
+}
+
+TEST_F(MenuTest, AGearThatIsComingBackWhileTheLastOneLeavesCanStillBeSentAway) {
+  LaunchToMenu();
+  auto& ui = *engine::Scenes::Persistent().GetAll<framework::UIManager>().at(0);
+  const std::string gear = gameplay::UIPanels::SettingsPanel;
+  ui.HidePanel(gear);
+  ASSERT_TRUE(StepUntil([&] { return !ui.IsShow(gear); }));
+  ASSERT_TRUE(ui.TryGetPanel(gear));
+  flow::ShowUnlessShown(ui, gear);
+  flow::HideIfShown(ui, gear);
+  StepSeconds(2);
+  EXPECT_FALSE(ui.TryGetPanel(gear)) << "It would cover the shop's only way out";
 }
 
 }  // namespace

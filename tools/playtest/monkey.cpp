@@ -118,10 +118,20 @@ class Monkey {
     Frames(1);
   }
 
+  /// The bot helps out a second at a time and only against enemies, or it would answer every panel of a level itself.
   void Fight() {
-    const bool playing = session.Look("state").get<std::string>().ends_with("evelStartState");
-    if (playing) session.Execute(fmt::format("bot {}", random.Range(1, 7)));
+    constexpr std::string_view kBreaks[] = {"btnOk", "closeBtn"};
+    const auto isAwaited = [](const Json& target) { return target["awaited"] == true; };
+    for (int spells = random.Range(1, 9); spells > 0 && IsPlaying() && !FindButton(session, kBreaks); --spells) {
+      if (std::ranges::any_of(session.Look("targets"), isAwaited) || Chance(0.15f)) {
+        session.Execute("bot 1");
+      } else {
+        Frames(15);
+      }
+    }
   }
+
+  bool IsPlaying() const { return session.Look("state").get<std::string>().ends_with("evelStartState"); }
 
   void GoBack() {
     session.host.SendBack();

@@ -69,7 +69,7 @@ std::shared_ptr<PanelCommand> UIManager::ShowPanel(std::string_view panelGuid, P
 }
 
 void UIManager::HidePanel(std::string_view panelGuid, engine::Callback<> hideAction, bool hideInstance) {
-  if (const auto show = FindShowInProgress(panelGuid)) show->Cancel();
+  CancelShow(panelGuid);
   UIPanel* panel = TryGetPanel(panelGuid);
   if (!panel) return;
 
@@ -82,6 +82,10 @@ void UIManager::HidePanel(std::string_view panelGuid, engine::Callback<> hideAct
   });
   Issue(hide);
   m_signalBus->Fire(StartHidePanelSignal{hide->PanelId, hide});
+}
+
+void UIManager::CancelShow(std::string_view panelGuid) {
+  if (const auto show = FindShowInProgress(panelGuid)) show->Cancel();
 }
 
 void UIManager::UpdatePanel(std::string_view panelGuid, PanelData data) {

@@ -43,6 +43,8 @@ class UIManager final : public engine::Component {
                                           bool showInstance = false);
   /// Cancels a show that is on its way. `hideAction` is called only if a registered panel has been hidden.
   void HidePanel(std::string_view panelGuid, engine::Callback<> hideAction = {}, bool hideInstance = false);
+  /// Takes back a show that has not completed, and leaves alone an earlier panel of that id.
+  void CancelShow(std::string_view panelGuid);
   // These three do nothing unless the (first) id is registered.
   void UpdatePanel(std::string_view panelGuid, PanelData data);
   void ChangePanel(std::string_view hidingPanelGuid, std::string_view showingPanelGuid, PanelData data,

@@ -15,7 +15,9 @@ void ShowOrUpdate(framework::UIManager& ui, std::string_view panelId, framework:
 
 void HideIfShown(framework::UIManager& ui, std::string_view panelId) {
   const bool leaving = ui.TryGetPanel(panelId) && !ui.IsShow(panelId);
-  if (!leaving) ui.HidePanel(panelId);
+  // Its successor can be on the way in already.
+  if (leaving) return ui.CancelShow(panelId);
+  ui.HidePanel(panelId);
 }
 
 }  // namespace flow
