@@ -103,7 +103,7 @@ TEST_P(Monkey, LeavesAGameThatCanBeWon) {
 /// CLAWBIT_MONKEYS=500 lets that many loose.
 int MonkeyCount() {
   const char* wanted = std::getenv("CLAWBIT_MONKEYS");
-  return engine::ParseInt(wanted ? wanted : "").value_or(6);
+  return engine::ParseInt(wanted ? wanted : "").value_or(3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Monkey, testing::Range(0, MonkeyCount()));

@@ -3,6 +3,7 @@
 
 #include "engine/inject/container.h"
 #include "engine/scene/scene.h"
+#include "event/scheduling/event_show_controller.h"
 #include "event/scheduling/level_event_data.h"
 #include "framework/storage/user.h"
 #include "gameplay/skins/skin_data.h"
@@ -269,6 +270,15 @@ TEST_F(EventPlay, TheSkinShopOpenedJustBeforeTheFoldDoesNotStayBehind) {
   Press("EventMapPanel/backButton");
   EXPECT_EQ(TakeAnalytics("game_open_shop").size(), 1u);
   ExpectCleanMenu();
+}
+
+TEST_F(EventPlay, AnEventThatStartsJustAfterPlayWasPressedKeepsItsTeaserOffTheLevel) {
+  Launch();
+  ExpectCleanMenu();
+  Press("playButton");
+  Service<event::EventShowController>().ForceStartEvent();
+  StepSeconds(2);
+  EXPECT_THAT(Panels(), UnorderedElementsAre("GamePanel", "CoinsPanel", "ProgressTrackerPanel"));
 }
 
 TEST_F(EventPlay, TheShopSellsOnlyWhatIsPaidForAndClosesWhenSoldOut) {

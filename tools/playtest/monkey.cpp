@@ -49,7 +49,7 @@ class Monkey {
     static constexpr Habit kHabits[] = {
         {24, &Monkey::PressButtons}, {8, &Monkey::TouchTarget}, {8, &Monkey::TouchAnywhere}, {10, &Monkey::Dawdle},
         {24, &Monkey::Fight},        {2, &Monkey::GoBack},      {2, &Monkey::SwitchApps},    {3, &Monkey::ChangeAds},
-        {1, &Monkey::JumpClock},     {4, &Monkey::LookAway},
+        {1, &Monkey::JumpClock},     {8, &Monkey::LookAway},
     };
     int total = 0;
     for (const Habit& habit : kHabits) total += habit.weight;
@@ -111,8 +111,8 @@ class Monkey {
   void LookAway() {
     const Json state = session.Look("state");
     const Json targets = session.Look("targets");
-    if (targets.empty()) return;
-    if (Chance(0.5f)) session.finger.Down(PixelOf(AnyOf(targets)));
+    if (!IsPlaying()) return;
+    if (!targets.empty() && Chance(0.3f)) session.finger.Down(PixelOf(AnyOf(targets)));
     session.StepUntil([&] { return session.Look("state") != state; }, random.Range(4, 16));
     if (session.finger.IsDown()) session.finger.Up();
     Frames(1);
@@ -166,9 +166,9 @@ bool IsAtHome(const Session& session) {
 /// Takes the way out of every screen until the menu has stayed for a while.
 bool GoHome(Session& session) {
   constexpr std::string_view kWaysOut[] = {
-      "closeExitButton", "closePageButton", "closeAdButton", "m_confirmButton", "btnOk",   "okButtonWidget",
-      "noThanksBtn",     "noThanksButton",  "claimButton",   "rewardBtn",       "exitBtn", "backButton",
-      "closeButton",     "closeBtn",        "restartButton", "startButton",
+      "closeExitButton", "closePageButton", "closeAdButton", "m_confirmButton", "btnOk",      "okButtonWidget",
+      "noThanksBtn",     "noThanksButton",  "claimButton",   "exitBtn",         "backButton", "closeButton",
+      "closeBtn",        "rewardBtn",       "restartButton", "startButton",
   };
   constexpr int kTurns = 120;
   constexpr int kFramesATurn = 20;

@@ -5,10 +5,19 @@
 #include "engine/tween/tweens.h"
 #include "event/scheduling/event_config.h"
 #include "event/scheduling/level_event_data.h"
+#include "flow/screens/menu/custom_menu_panel.h"
 #include "framework/ui/ui_manager.h"
 #include "gameplay/util/ui_panels.h"
 
 namespace event {
+namespace {
+
+bool IsMenuOpen(const framework::UIManager& ui) {
+  const auto* menu = dynamic_cast<const flow::CustomMenuPanel*>(ui.TryGetPanel(gameplay::UIPanels::MenuPanel));
+  return menu && menu->IsOpen();
+}
+
+}  // namespace
 
 void EventShowController::Inject(engine::Container& container) {
   levelEventConfig = container.Resolve<EventConfig>();
@@ -95,7 +104,7 @@ void EventShowController::EndEvent() {
 }
 
 bool EventShowController::TryShowPreviewPanel(bool fromMenu) {
-  if (!EventAvailable() || (!fromMenu && !uiManager->IsShow(gameplay::UIPanels::MenuPanel))) return false;
+  if (!EventAvailable() || (!fromMenu && !IsMenuOpen(*uiManager))) return false;
   const LevelEventDataModel& data = levelEventData->Data();
   const std::chrono::hours pause(levelEventConfig->previewShowRepeatHours);
   if (!data.PreviewFirstStart && engine::Time::UtcNow() - data.PreviewShowTime < pause) return false;

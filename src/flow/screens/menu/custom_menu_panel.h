@@ -33,6 +33,9 @@ class CustomMenuPanel : public framework::UIPanel {
   void ShowPanel(bool showInstance) override;
   void HidePanel(bool hideInstance) override;
 
+  /// False from the press that leads away from the menu, which is some frames before it stops counting as shown.
+  bool IsOpen() const { return isOpen; }
+
  protected:
   void OnWake() override;
   /// Does nothing until the level behind the menu has loaded.
