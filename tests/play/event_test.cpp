@@ -209,6 +209,17 @@ TEST_F(EventPlay, TimeRunsOutOnTheMap) {
   ExpectMainGameWorks();
 }
 
+TEST_F(EventPlay, TimeRunsOutWhileTheCoverClosesOverTheMap) {
+  OpenMap();
+  Until("startButton");
+  session->Tap(Buttons("startButton").at(0));
+  Do(kWaitForTimeOff);
+  StepSeconds(3);
+  EXPECT_EQ(Look("state"), kMenu);
+  DismissTimeOff();
+  ExpectCleanMenu();
+}
+
 TEST_F(EventPlay, TimeRunsOutInALevelWhichIsStillPlayedToItsEnd) {
   OpenArena();
   Do(kWaitForTimeOff);

@@ -67,6 +67,10 @@ void EventState::LeaveForMenu() {
 }
 
 void EventState::LoadLevel() {
+  // The event may have ended while the cover was closing.
+  const bool hasLevel = eventConfig->GetLevel(levelEventData->Data().CurrentLevel) != nullptr;
+  if (!eventShowController->EventAvailable() || !hasLevel) return LeaveForMenu();
+
   // This unloads every scene but the game's own, so the event level that was won last goes too.
   LevelLoader->CurrentLevel()->DeInitialize();
   flow::HideIfShown(*uiManager, UIPanels::EventMapPanel);
