@@ -6,8 +6,7 @@ from icons import claw, drill
 from svg import *
 
 EDGE = 8  # width of every navy outline
-BUTTON_COLOURS = {"green": GREEN, "blue": BLUE, "grey": "#9AA6C4", "gold": GOLD, "red": CORAL, "violet": VIOLET,
-                  "teal": TEAL, "white": WHITE}
+BUTTON_COLOURS = {"green": GREEN, "blue": BLUE, "grey": "#9AA6C4", "gold": GOLD, "red": CORAL, "violet": VIOLET}
 
 
 def slab(width, height, radius, colour, lip):
@@ -66,11 +65,6 @@ def rays(count=12):
 
 def radial(stops):
     return Picture(128, 128, fade(stops) + '<rect x="-1" y="-1" width="2" height="2" fill="url(#fade)"/>', view="-1 -1 2 2")
-
-
-def shadow():
-    body = '<filter id="b" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="12"/></filter>'
-    return Picture(160, 160, body + '<rect x="30" y="30" width="100" height="100" rx="40" fill="#fff" filter="url(#b)"/>', (78,) * 4)
 
 
 def gradient():
@@ -150,7 +144,7 @@ def needle():
 def all_frames():
     """Name -> picture."""
     pictures = {f"button_{name}": button(colour) for name, colour in BUTTON_COLOURS.items()}
-    pictures |= {f"round_{name}": round_button(colour) for name, colour in BUTTON_COLOURS.items() if name != "white"}
+    pictures |= {f"round_{name}": round_button(colour) for name, colour in (BUTTON_COLOURS | {"teal": TEAL}).items()}
     pictures |= {f"ribbon_{name}": ribbon(BUTTON_COLOURS[name]) for name in ("red", "blue", "green", "violet", "gold")}
     return pictures | {
         "dialog": Picture(144, 160, slab(144, 160, 64, CREAM, 16), (68, 84, 68, 74)),
@@ -166,12 +160,9 @@ def all_frames():
         "circle_outlined": Picture(128, 128, flat(circle(64, 64, 63, NAVY), circle(64, 64, 53))),
         "ring": Picture(384, 384, flat(ring(192, 192, 164, 38))),
         "ring_back": Picture(384, 384, flat(ring(192, 192, 164, 54))),
-        "pointer": Picture(96, 80, outlined(path("M16 14H80L48 60Z", width=10), outline=EDGE, drop=0)),
         "sparkle": Picture(96, 96, flat(path("M48 2Q54 42 94 48Q54 54 48 94Q42 54 2 48Q42 42 48 2Z"))),
         "rays": rays(),
         "glow": radial([(0, 1), (0.3, 0.7), (0.65, 0.2), (1, 0)]),
-        "vignette": radial([(0.55, 0), (0.8, 0.3), (1, 0.85)]),
-        "shadow": shadow(),
         "gradient": gradient(),
         "pattern": pattern(),
         "logo": logo(),

@@ -145,7 +145,6 @@ def all_icons():
         "restart": icon(outlined(line("M77 66A31 31 0 1 1 69 27", width=16), path("M86 14V44H56Z", width=6))),
         "close": icon(outlined(line("M24 23L76 75M76 23L24 75", width=20))),
         "back": icon(arrow(-90)),
-        "next": icon(arrow(90)),
         "arrow_up": icon(arrow(0)),
         "arrow_down": icon(arrow(180)),
         "home": icon(outlined(path("M50 13L88 48H77V84H23V48H12Z", width=8)), flat(rect(40, 58, 20, 36, 7, NAVY))),

@@ -10,10 +10,13 @@ from frames import all_frames
 from icons import all_icons
 
 OUTPUT = Path(__file__).resolve().parents[3] / "content/textures/ui"
+ONLY_ON_ABILITY_CARDS = {"icons/barrel", "icons/hourglass", "icons/shield", "icons/turret"}
 
 
 def main():
     pictures = all_frames() | all_icons() | all_ability_icons()
+    for name in ONLY_ON_ABILITY_CARDS:
+        del pictures[name]
     for name, picture in pictures.items():
         file = OUTPUT / f"{name}.png"
         file.parent.mkdir(parents=True, exist_ok=True)
