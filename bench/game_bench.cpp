@@ -38,14 +38,14 @@ struct Scratch {
 void ReportFrames(benchmark::State& state, playtest::Session& session) {
   const Json stats = session.Execute("stats");
   const bool drawn = session.options.drawing == Drawing::EveryFrame;
-  const Json& times = stats[drawn ? "drawing" : "simulation"];
+  const Json& times = stats[drawn ? "drawing" : "simulationCpu"];
   for (const char* figure : {"mean", "p99", "max"}) state.counters[figure] = times[figure].get<double>();
   if (!drawn) return;
   state.counters["calls"] = stats["maxDrawCalls"].get<double>();
   state.counters["triangles"] = stats["maxTriangles"].get<double>();
 }
 
-/// Undrawn the figures are the simulation's, and drawn they are the drawing's.
+/// Undrawn the figures are the simulation's processor time, and drawn they are the drawing's real time.
 void Level(benchmark::State& state, Drawing drawing) {
   const Scratch scratch;
   playtest::Session session(scratch.Options(fmt::format("Level{:02}", state.range(0)), drawing));
@@ -75,7 +75,7 @@ void LevelLoads(benchmark::State& state) {
     for (const char* command : kWin) session.Execute(command);
     session.Execute("stats");
     session.Execute("home");
-    longest = std::max(longest, session.Execute("stats")["simulation"]["max"].get<double>());
+    longest = std::max(longest, session.Execute("stats")["simulationCpu"]["max"].get<double>());
   }
   state.counters["max"] = longest;
 }
@@ -105,7 +105,8 @@ BENCHMARK_CAPTURE(StartToMenu, Drawn, "--draw")->Iterations(5)->UseRealTime()->U
 void PeakMemoryAfterLevels(benchmark::State& state) {
   const Scratch scratch;
   std::string commands;
-  for (int level = 0; level < state.range(0); ++level) commands += fmt::format("{}\nhome\n", fmt::join(kWin, "\n"));
+  // Until it is asked for them, playtest keeps the times of every frame, which would pass for a leak in the game.
+  for (int level = 0; level < state.range(0); ++level) commands += fmt::format("{}\nhome\nstats\n", fmt::join(kWin, "\n"));
   for ([[maybe_unused]] auto iteration : state) state.counters["megabytes"] = RunPlaytest(scratch, commands, "");
 
   std::ifstream answers(scratch.folder / "answers");

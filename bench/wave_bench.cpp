@@ -42,15 +42,15 @@ void Wave(benchmark::State& state, engine::Drawing drawing) {
   for ([[maybe_unused]] auto iteration : state) {
     session.Execute(fmt::format("bot {} 0.4", kSeconds));
     const engine::Json stats = session.Execute("stats");
-    state.SetIterationTime(stats["simulation"]["mean"].get<double>() / 1000);
-    state.counters["simulation_p99_ms"] = stats["simulation"]["p99"].get<double>();
+    state.SetIterationTime(stats["simulationCpu"]["mean"].get<double>() / 1000);
+    state.counters["simulation_p99_ms"] = stats["simulationCpu"]["p99"].get<double>();
     if (drawing == engine::Drawing::Never) continue;
     state.counters["drawing_ms"] = stats["drawing"]["mean"].get<double>();
     state.counters["draw_calls"] = stats["maxDrawCalls"].get<double>();
   }
   std::filesystem::remove_all(content);
 }
-// The time is the mean simulation of a frame.
+// The time is the processor time that a frame's simulation takes on average.
 BENCHMARK_CAPTURE(Wave, Simulated, engine::Drawing::Never)
     ->Arg(20)
     ->Arg(80)

@@ -25,6 +25,7 @@ class CostMeter {
   void Add(const engine::FrameCost& cost) {
     const double solverBefore = std::exchange(solverSeconds, engine::Physics::SecondsInSolver());
     period.simulation.push_back(cost.simulation);
+    period.simulationCpu.push_back(cost.simulationCpu);
     period.physics.push_back((solverSeconds - solverBefore) * 1000);
     period.drawing.push_back(cost.drawing);
     if (cost.drawing == 0) return;
@@ -36,6 +37,7 @@ class CostMeter {
   Json Take() {
     const Period ended = std::exchange(period, {});
     return {{"frames", ended.simulation.size()},   {"simulation", Summarize(ended.simulation)},
+            {"simulationCpu", Summarize(ended.simulationCpu)},
             {"physics", Summarize(ended.physics)}, {"drawing", Summarize(ended.drawing)},
             {"maxDrawCalls", ended.maxDrawCalls},  {"maxTriangles", ended.maxTriangles}};
   }
@@ -43,6 +45,7 @@ class CostMeter {
  private:
   struct Period {
     std::vector<double> simulation;
+    std::vector<double> simulationCpu;
     std::vector<double> physics;
     std::vector<double> drawing;
     int maxDrawCalls = 0;

@@ -1,6 +1,7 @@
 #include "engine/platform/scripted_host.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/core/global.h"
 #include "engine/platform/application.h"
@@ -18,6 +19,12 @@ double MillisecondsFor(Work work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -39,7 +46,9 @@ FrameCost ScriptedHost::Step(float seconds) {
   if (auto* http = FindGlobal<Http>()) http->Wait(seconds);
 
   const auto elapsed = std::chrono::round<UtcTime::duration>(std::chrono::duration<double>(elapsedSeconds));
+  const double cpuBefore = ThreadMilliseconds();
   cost.simulation = MillisecondsFor([&] { engine->RunFrame(seconds, startTime + elapsed); });
+  cost.simulationCpu = ThreadMilliseconds() - cpuBefore;
   pictureIsCurrent = false;
   if (drawing == Drawing::EveryFrame) Draw();
   return cost;

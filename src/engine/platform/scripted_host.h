@@ -25,6 +25,8 @@ struct ScriptedHostOptions {
 struct FrameCost {
   double simulation = 0;
   double drawing = 0;
+  /// The part of `simulation` in which this thread was running, which other programs hardly change.
+  double simulationCpu = 0;
 };
 
 /// The host of tests and tools: no display, no sound device, and clocks that move only when told to. The same

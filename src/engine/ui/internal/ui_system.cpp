@@ -21,12 +21,17 @@ UiSystem::UiSystem() {
 UiSystem::~UiSystem() = default;
 
 std::vector<Canvas*> UiSystem::CanvasesInOrder() const {
-  std::vector<Canvas*> ordered(canvases.begin(), canvases.end());
-  std::erase(ordered, nullptr);
-  std::ranges::stable_sort(ordered, {}, [](const Canvas* canvas) {
+  // Finding a canvas's place walks up the hierarchy, so it is done once for each and not for every comparison.
+  using Placed = std::pair<std::tuple<float, bool, int>, Canvas*>;
+  std::vector<Placed> placed;
+  for (Canvas* canvas : canvases) {
+    if (!canvas) continue;
     const Camera* camera = canvas->ViewCamera();
-    return std::tuple(camera ? camera->depth : kInfinity, !canvas->IsInWorld(), canvas->sortingOrder);
-  });
+    placed.push_back({{camera ? camera->depth : kInfinity, !canvas->IsInWorld(), canvas->sortingOrder}, canvas});
+  }
+  std::ranges::stable_sort(placed, {}, &Placed::first);
+  std::vector<Canvas*> ordered(placed.size());
+  std::ranges::transform(placed, ordered.begin(), &Placed::second);
   return ordered;
 }
 
