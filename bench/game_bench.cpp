@@ -106,7 +106,8 @@ void PeakMemoryAfterLevels(benchmark::State& state) {
   const Scratch scratch;
   std::string commands;
   // Until it is asked for them, playtest keeps the times of every frame, which would pass for a leak in the game.
-  for (int level = 0; level < state.range(0); ++level) commands += fmt::format("{}\nhome\nstats\n", fmt::join(kWin, "\n"));
+  for (int level = 0; level < state.range(0); ++level)
+    commands += fmt::format("{}\nhome\nstats\n", fmt::join(kWin, "\n"));
   for ([[maybe_unused]] auto iteration : state) state.counters["megabytes"] = RunPlaytest(scratch, commands, "");
 
   std::ifstream answers(scratch.folder / "answers");

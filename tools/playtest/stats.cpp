@@ -36,10 +36,13 @@ class CostMeter {
 
   Json Take() {
     const Period ended = std::exchange(period, {});
-    return {{"frames", ended.simulation.size()},   {"simulation", Summarize(ended.simulation)},
+    return {{"frames", ended.simulation.size()},
+            {"simulation", Summarize(ended.simulation)},
             {"simulationCpu", Summarize(ended.simulationCpu)},
-            {"physics", Summarize(ended.physics)}, {"drawing", Summarize(ended.drawing)},
-            {"maxDrawCalls", ended.maxDrawCalls},  {"maxTriangles", ended.maxTriangles}};
+            {"physics", Summarize(ended.physics)},
+            {"drawing", Summarize(ended.drawing)},
+            {"maxDrawCalls", ended.maxDrawCalls},
+            {"maxTriangles", ended.maxTriangles}};
   }
 
  private:
