@@ -105,14 +105,14 @@ BENCHMARK_CAPTURE(StartToMenu, Drawn, "--draw")->Iterations(5)->UseRealTime()->U
 void PeakMemoryAfterLevels(benchmark::State& state) {
   const Scratch scratch;
   std::string commands;
-  // Until it is asked for them, playtest keeps the times of every frame, which would pass for a leak in the game.
+  // Until asked for them, playtest keeps every frame's times and every output, which would pass for a leak.
   for (int level = 0; level < state.range(0); ++level)
-    commands += fmt::format("{}\nhome\nstats\n", fmt::join(kWin, "\n"));
+    commands += fmt::format("{}\nhome\nstats\noutputs\n", fmt::join(kWin, "\n"));
   for ([[maybe_unused]] auto iteration : state) state.counters["megabytes"] = RunPlaytest(scratch, commands, "");
 
   std::ifstream answers(scratch.folder / "answers");
   for (std::string line; std::getline(answers, line);) {
-    state.counters["won"] += line.find("CustomLevelCompleteState") != std::string::npos;
+    state.counters["won"] += line.find(R"("state":"CustomLevelCompleteState")") != std::string::npos;
   }
 }
 BENCHMARK(PeakMemoryAfterLevels)->Arg(10)->Arg(100)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
