@@ -4,9 +4,18 @@
 #include "engine/inject/container.h"
 #include "engine/scene/scene.h"
 #include "event/scheduling/event_show_controller.h"
+#include "engine/ui/image.h"
 #include "event/scheduling/level_event_data.h"
+#include "event/ui/hud/coins_widget.h"
+#include "event/ui/hud/player_health_widget.h"
+#include "event/ui/map/event_map_item.h"
+#include "event/ui/menu/cutscene_preview.h"
+#include "event/ui/tracker/event_progress_tracker_item.h"
 #include "framework/storage/user.h"
+#include "framework/ui/ui_manager.h"
+#include "gameplay/signals/game_signals.h"
 #include "gameplay/skins/skin_data.h"
+#include "gameplay/util/ui_panels.h"
 #include "play/play_test.h"
 
 namespace {
@@ -17,6 +26,8 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::UnorderedElementsAre;
 using testing_support::Json;
+using Mark = flow::EProgressTrackerItemState;
+namespace UIPanels = gameplay::UIPanels;
 
 constexpr char kMenu[] = "CustomMenuState";
 constexpr char kPlaying[] = "EventSublevelStartState";
@@ -32,6 +43,29 @@ class EventPlay : public testing_support::PlayTest {
   }
   static const event::LevelEventDataModel& Progress() { return Service<event::LevelEventData>().Data(); }
   static double Coins() { return Service<framework::User>().CoinsCount(); }
+
+  template <class T>
+  static std::vector<T*> PartsOf(std::string_view panelId) {
+    engine::Node* panel = Service<framework::UIManager>().TryGetPanel(panelId)->GetNode();
+    return panel->GetAllInChildren<T>(engine::Inactive::Include);
+  }
+  static std::vector<Mark> Marks() {
+    std::vector<Mark> marks;
+    for (const auto* item : PartsOf<event::EventProgressTrackerItem>(UIPanels::EventProgressTrackerPanel)) {
+      marks.push_back(item->State());
+    }
+    return marks;
+  }
+  /// The look that each node of the map wears, from the bottom up.
+  static std::vector<std::string> MapNodes() {
+    std::vector<std::string> looks;
+    for (const auto* item : PartsOf<event::EventMapItem>(UIPanels::EventMapPanel)) {
+      for (const std::string look : {"done", "current", "locked", "gift"}) {
+        if (item->GetNode()->Find(look + "State")->IsActive()) looks.push_back(look);
+      }
+    }
+    return looks;
+  }
 
   std::vector<std::string> Panels() const { return Look("panels"); }
   bool Shows(const std::string& panel) const { return std::ranges::count(Panels(), panel) > 0; }
@@ -98,6 +132,7 @@ class EventPlay : public testing_support::PlayTest {
       if (Shows("AbilityShopPanel")) Shop();
     }
     Until("EventWinPanel");
+    EXPECT_THAT(Marks(), testing::Each(Mark::Previous));
     StepSeconds(0.5);
     Press("claimButton");
   }
@@ -163,8 +198,10 @@ TEST_F(EventPlay, ARevivedPlayerGoesOnToWin) {
   EXPECT_THAT(TakeAnalytics("bonus_fail_level"),
               ElementsAre(Json{{"attempts_count", 1}, {"bonus_level_number", 1}, {"step_number", 1}}));
 
+  EXPECT_EQ(Marks().at(0), Mark::FailRed);
   WatchVideo("reviveButton");
   EXPECT_EQ(Look("state"), kPlaying);
+  EXPECT_EQ(Marks().at(0), Mark::Current);
   WinArena();
   const std::vector<Json> wins = TakeAnalytics("bonus_complete_level");
   ASSERT_EQ(wins.size(), 1u);
@@ -191,14 +228,19 @@ TEST_F(EventPlay, GivingUpLeadsToTheMenuFromWhichTheArenaStartsAfresh) {
 
 TEST_F(EventPlay, TheHudLeadsOutWhileTheShopIsOpen) {
   OpenShop();
+  EXPECT_THAT(Marks(), ElementsAre(Mark::Previous, Mark::Previous, Mark::Current, Mark::Next, Mark::Next, Mark::Next));
   Press("restartButton");
   ExpectMainGameWorks();
 }
 
 TEST_F(EventPlay, TimeRunsOutOnTheTeaser) {
   OpenTeaser();
+  EXPECT_THAT(Texts(), Contains("NEW"));
+  const engine::Ref cutscene = engine::Scenes::Get<event::CutscenePreview>();
+  EXPECT_TRUE(cutscene);
   Do(kWaitForTimeOff);
   DismissTimeOff();
+  EXPECT_FALSE(cutscene);
   ExpectMainGameWorks();
 }
 
@@ -238,6 +280,8 @@ TEST_F(EventPlay, ARestartInMidLevelKeepsTheLevelsThatWereWon) {
   ExpectCleanMenu();
   EXPECT_THAT(Texts(), Not(Contains("NEW"))) << "the badge is for the first sight of the button";
   Press("eventButton");
+  Until("EventMapPanel");
+  EXPECT_THAT(MapNodes(), ElementsAre("done", "current", "locked", "gift"));
   StartArena();
   EXPECT_THAT(TakeAnalytics("bonus_start_level"), ElementsAre(Json{{"bonus_level_number", 2}, {"step_number", 1}}));
   Press("restartButton");
@@ -321,6 +365,37 @@ TEST_F(EventPlay, TheShopSellsOnlyWhatIsPaidForAndClosesWhenSoldOut) {
   StepSeconds(2);
   EXPECT_FALSE(Shows("AbilityShopPanel"));
   EXPECT_THAT(TakeAnalytics("bonus_complete_step"), testing::SizeIs(1));
+}
+
+TEST_F(EventPlay, SpareCardsAreHiddenAndTheShopStillSellsOut) {
+  WriteContent("configs/abilities/AbilitySettingsInstaller.json", R"({"$type": "AbilitySettingsInstaller",
+    "abilityContainer": {"$type": "AbilityContainer", "abilities": ["abilities/small_hp"]}})");
+  OpenShop();
+  EXPECT_THAT(Buttons("buyButton"), IsEmpty());
+  WatchVideo("adsButton");
+  EXPECT_FALSE(Shows("AbilityShopPanel"));
+}
+
+TEST_F(EventPlay, TheHudFollowsHealthAndKills) {
+  OpenArena();
+  const engine::Node& bar = *PartsOf<event::PlayerHealthWidget>(UIPanels::EventGamePanel).at(0)->GetNode();
+  const engine::Image& extraLife = *bar.Find("extraLifeIcon")->Get<engine::Image>();
+  const auto& signals = Service<engine::SignalBus>();
+  signals.Fire(gameplay::PlayerGetDamageSignal{.DamageAmount = 25});
+  EXPECT_FLOAT_EQ(bar.Find("Fill")->Get<engine::Image>()->fillAmount, 0.75f);
+  signals.Fire(gameplay::AddExtraLifeSignal{});
+  EXPECT_TRUE(extraLife.IsEnabled());
+  signals.Fire(gameplay::PlayerGetDamageSignal{.DamageAmount = 75});
+  EXPECT_FALSE(extraLife.IsEnabled());
+
+  const gameplay::DeathNpcSignal kill{.Point = {0, 0, 4}};
+  for (int i = 0; i < 3; ++i) signals.Fire(kill);
+  EXPECT_EQ(Coins(), 60);
+  StepSeconds(1.2);
+  signals.Fire(kill);
+  Step(3);
+  EXPECT_EQ(std::ranges::count(Texts(), "+20"), 1);
+  EXPECT_EQ(PartsOf<event::CoinsWidget>(UIPanels::EventGamePanel).size(), 3u) << "an idle label is used again";
 }
 
 TEST_F(EventPlay, WithoutVideosEveryCardHasAPrice) {

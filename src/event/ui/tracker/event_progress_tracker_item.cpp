@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 
 namespace event {
@@ -16,6 +17,7 @@ void EventProgressTrackerItem::Describe(engine::Fields& fields) {
   fields("halfImage", halfImage);
   fields("scaleRoot", scaleRoot);
   fields("selectScale", selectScale);
+  fields("blinkDuration", blinkDuration);
 }
 
 void EventProgressTrackerItem::Setup(flow::EProgressTrackerItemState newState, bool withStar) {
@@ -32,6 +34,22 @@ void EventProgressTrackerItem::SetColor(engine::Color color, bool withStar) {
   starImage->SetEnabled(withStar);
   halfImage->SetEnabled(withStar);
   fullImage->color = starImage->color = halfImage->color = color;
+}
+
+void EventProgressTrackerItem::FailBlink() {
+  StopBlink();
+  blink = engine::tween::Value(this, 1.0f, 0.0f, blinkDuration / 2, [this](float alpha) { SetAlpha(alpha); })
+              .Eased(engine::Ease::InQuad)
+              .Looped(engine::Tween::kForever, engine::Loop::Yoyo);
+}
+
+void EventProgressTrackerItem::StopBlink() {
+  blink.Kill();
+  SetAlpha(1);
+}
+
+void EventProgressTrackerItem::SetAlpha(float alpha) {
+  fullImage->color.a = starImage->color.a = halfImage->color.a = alpha;
 }
 
 }  // namespace event

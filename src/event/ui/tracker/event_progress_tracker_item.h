@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "flow/screens/tracker/progress_tracker_item.h"
 
 namespace engine {
@@ -21,10 +22,15 @@ class EventProgressTrackerItem final : public engine::Component {
   /// A failed mark keeps the colour it has.
   void Setup(flow::EProgressTrackerItemState newState, bool withStar);
   void SetColor(engine::Color color, bool withStar);
+  /// Fades out and in until it is stopped.
+  void FailBlink();
+  void StopBlink();
 
   flow::EProgressTrackerItemState State() const { return state; }
 
  private:
+  void SetAlpha(float alpha);
+
   engine::Color previousColor;
   engine::Color nextColor;
   engine::Color currentColor;
@@ -34,7 +40,10 @@ class EventProgressTrackerItem final : public engine::Component {
   engine::Ref<engine::Image> halfImage;
   engine::Ref<engine::Node> scaleRoot;
   engine::Vec2 selectScale{1};
+  /// Seconds for one blink.
+  float blinkDuration = 1;
 
+  engine::Tween blink;
   flow::EProgressTrackerItemState state = flow::EProgressTrackerItemState::Current;
 };
 

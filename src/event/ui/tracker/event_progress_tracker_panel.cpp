@@ -64,6 +64,8 @@ void EventProgressTrackerPanel::HidePanel(bool hideInstance) {
 
 void EventProgressTrackerPanel::UpdatePosition() {
   flow::MoveTracker(*this, engine::RectTransform::Of(*progressTrackerWidget->GetNode()), *Data, animationDatas);
+  progressTrackerWidget->StopBlink();
+  if (Data->BlinkAtFail) progressTrackerWidget->BlinkItems();
 }
 
 }  // namespace event

@@ -23,7 +23,7 @@ class EventProgressTrackerWidget;
 using EventProgressTrackerPanelData = flow::ProgressTrackerPanelData;
 
 /// The event's step tracker. The HUD, the defeat panel and the win panel share one instance, which the game states take
-/// down when the level is left. Unlike the room tracker it never blinks.
+/// down when the level is left.
 class EventProgressTrackerPanel final : public framework::UiPanel<EventProgressTrackerPanelData> {
  public:
   /// Moves the tracker to a screen's placeholder, showing it first if need be.

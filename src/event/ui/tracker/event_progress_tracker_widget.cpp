@@ -39,6 +39,15 @@ void EventProgressTrackerWidget::Init() {
   itemsLayoutGroup->Rebuild();
 }
 
+void EventProgressTrackerWidget::BlinkItems() {
+  const int running = RunningStep();
+  if (running >= 0 && running < std::ssize(items)) items[running]->FailBlink();
+}
+
+void EventProgressTrackerWidget::StopBlink() {
+  for (const auto& item : items) item->StopBlink();
+}
+
 void EventProgressTrackerWidget::Style(int running, flow::EProgressTrackerItemState reached) {
   using enum flow::EProgressTrackerItemState;
   const StepController* steps = Steps();

@@ -31,6 +31,9 @@ class EventProgressTrackerWidget final : public engine::Component {
   void UpdateInfo() { Style(RunningStep(), flow::EProgressTrackerItemState::Current); }
   void WinState() { Style(static_cast<int>(items.size()), flow::EProgressTrackerItemState::Current); }
   void FailLevel() { Style(RunningStep(), flow::EProgressTrackerItemState::FailRed); }
+  /// Blinks the mark of the running step.
+  void BlinkItems();
+  void StopBlink();
 
  private:
   const StepController* Steps() const;
