@@ -3,8 +3,8 @@
 
 #include "engine/inject/container.h"
 #include "engine/scene/scene.h"
-#include "event/scheduling/event_show_controller.h"
 #include "engine/ui/image.h"
+#include "event/scheduling/event_show_controller.h"
 #include "event/scheduling/level_event_data.h"
 #include "event/ui/hud/coins_widget.h"
 #include "event/ui/hud/player_health_widget.h"
