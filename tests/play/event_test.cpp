@@ -125,7 +125,8 @@ class EventPlay : public testing_support::PlayTest {
     if (Shows("AbilityShopPanel")) Press("closeBtn");
     StepSeconds(0.5);
   }
-  void WinArena() {
+  /// Also checks the win panel's heading, when one is given.
+  void WinArena(const std::string& heading = "") {
     for (int round = 0; round < 20 && Look("state") != "EventLevelCompleteState"; ++round) {
       Fight();
       if (Look("state") == "EventLevelFailState") WatchVideo("reviveButton");
@@ -134,6 +135,7 @@ class EventPlay : public testing_support::PlayTest {
     Until("EventWinPanel");
     EXPECT_THAT(Marks(), testing::Each(Mark::Previous));
     StepSeconds(0.5);
+    if (!heading.empty()) EXPECT_THAT(Texts(), Contains(heading));
     Press("claimButton");
   }
   void OpenShop() {
@@ -262,10 +264,16 @@ TEST_F(EventPlay, TimeRunsOutWhileTheCoverClosesOverTheMap) {
   ExpectCleanMenu();
 }
 
-TEST_F(EventPlay, TimeRunsOutInALevelWhichIsStillPlayedToItsEnd) {
+TEST_F(EventPlay, TimeRunsOutInALevelWhichIsStillPlayedToItsEndUnderItsOwnNumber) {
   OpenArena();
-  Do(kWaitForTimeOff);
   WinArena();
+  StartArena();
+  Do(kWaitForTimeOff);
+  TakeAnalytics("bonus_complete_level");
+  WinArena("Arena 2 won!");
+  const std::vector<Json> won = TakeAnalytics("bonus_complete_level");
+  ASSERT_THAT(won, testing::SizeIs(1));
+  EXPECT_EQ(won[0]["bonus_level_number"], 2);
   DismissTimeOff();
   ExpectMainGameWorks();
 }

@@ -65,6 +65,11 @@ class RoadTest : public testing_support::MainRoadTest {
 
   /// Launches a game whose first level has these stops, and whose second has two harmless ones.
   void LaunchWith(const Lines& stops) {
+    WriteLevels(stops);
+    LaunchToMenu();
+    for (const char* kind : {"analytics", "statistic", "ad"}) TakeOutputs(kind);
+  }
+  void WriteLevels(const Lines& stops) {
     WriteLevel("First", stops);
     WriteLevel("Second", {kHarmless, kHarmless});
     WriteContent("configs/game_core/LevelsConfig.json", R"({"$type": "LevelsConfig", "Levels": [
@@ -72,8 +77,6 @@ class RoadTest : public testing_support::MainRoadTest {
     WriteContent("configs/game_core/LevelsConfigAddressable.json", R"({"$type": "LevelsConfigAddressable",
       "LevelInfos": [{"Name": "1", "Level": "First"}, {"Name": "2", "Level": "Second"}]})");
     options.registerTypes = [](engine::Registry& registry) { registry.Add<Trap>(); };
-    LaunchToMenu();
-    for (const char* kind : {"analytics", "statistic", "ad"}) TakeOutputs(kind);
   }
 
   void Play() {
@@ -147,6 +150,19 @@ TEST_F(RoadTest, AWonLevelPaysOnceIsReportedAndIsKeptAcrossARestart) {
   LaunchToMenu();
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"Level 2", "700"}));
   Play();
+  FightUntil(kWon);
+}
+
+TEST_F(RoadTest, WithoutAMenuEachLevelStartsOnceItIsThere) {
+  WriteLevels({kHarmless});
+  WriteContent("configs/game_core/GameCoreConfig.json", R"({"$type": "GameCoreConfig", "ShowMenu": false,
+    "m_levelsConfig": "game_core/LevelsConfig", "m_levelsConfigAddressable": "game_core/LevelsConfigAddressable"})");
+  Launch();
+  Until(kPlaying);
+  FightUntil(kWon);
+  DoubleTap("claimButton");
+  Until(kPlaying);
+  EXPECT_THAT(TakeAnalytics(), Contains(testing::StartsWith("game_start_level")).Times(2));
   FightUntil(kWon);
 }
 

@@ -24,6 +24,7 @@ void EventLevelLoader::LoadCurrentLevel(engine::Callback<> levelLoaded) {
   const EventLevelConfig* level = eventConfig->GetLevel(levelEventData->Data().CurrentLevel);
   if (!level) return;
   currentInfo = *level;
+  loadedIndex = levelEventData->Data().CurrentLevel;
   Start(gameplay::SceneLoadManager::LoadSceneAsync(level->SceneName, std::move(levelLoaded)));
 }
 

@@ -18,11 +18,15 @@ class EventLevelLoader final : public engine::Object {
   /// Loads nothing, and never calls back, when no level is left.
   void LoadCurrentLevel(engine::Callback<> levelLoaded);
   void UnloadLevel();
+  /// From 1, the number of the level that was loaded last, or 0 when none is. It stays as it was when the event
+  /// ends in the middle of a level, which is then played to its end under its own number.
+  int LoadedLevelNumber() const { return currentInfo ? loadedIndex + 1 : 0; }
 
  private:
   engine::Ref<EventConfig> eventConfig;
   engine::Ref<LevelEventData> levelEventData;
   std::optional<EventLevelConfig> currentInfo;
+  int loadedIndex = 0;
 };
 
 }  // namespace event

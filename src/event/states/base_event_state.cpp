@@ -43,6 +43,9 @@ EventLevelController& BaseEventState::Level() const {
   return *gameDataModel->EventCurrentLevel.As<EventLevelController>();
 }
 
-int BaseEventState::LevelNumber() const { return levelEventData->Data().CurrentLevel + 1; }
+int BaseEventState::LevelNumber() const {
+  const int loaded = eventLevelLoader->LoadedLevelNumber();
+  return loaded > 0 ? loaded : levelEventData->Data().CurrentLevel + 1;
+}
 
 }  // namespace event

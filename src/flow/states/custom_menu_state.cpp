@@ -26,19 +26,32 @@ void CustomMenuState::Inject(engine::Container& container) {
 void CustomMenuState::OnEnter() {
   if (foldingPanelController) foldingPanelController->HideFoldingPanel(0);
   if (eventState) WhileActive(eventState->OnEventStateEvent.Add(this, &CustomMenuState::OnEventEnter));
-  GameConfig->ShowMenu ? ShowMenu() : OnStateComplete();
+  if (GameConfig->ShowMenu) {
+    UiManager->ShowPanel(UIPanels::MenuPanel);
+    if (GameConfig->ShowLevelOnMenu) ShowLevel();
+  } else {
+    // Without a menu to wait on, the state goes on by itself, but only once there is a level to start.
+    ShowLevel();
+    awaitsLevel = true;
+  }
   ShowUnlessShown(*UiManager, UIPanels::CoinsPanel);
 }
 
-void CustomMenuState::ShowMenu() {
-  UiManager->ShowPanel(UIPanels::MenuPanel);
-  if (!GameConfig->ShowLevelOnMenu) return;
+void CustomMenuState::OnUpdate() {
+  if (awaitsLevel && gameDataModel->CurrentLevel) {
+    awaitsLevel = false;
+    OnStateComplete();
+  }
+}
+
+void CustomMenuState::ShowLevel() {
   // The last level lingers for some frames, in which the menu must not take it for the new one.
   gameDataModel->CurrentLevel = nullptr;
   LevelLoader->Show(TargetLevelId(), {}, true);
 }
 
 void CustomMenuState::OnExit() {
+  awaitsLevel = false;
   if (GameConfig->ShowMenu) UiManager->HidePanel(UIPanels::MenuPanel);
   // It can be opened in the frames between the choice of the event and the coming of its cover.
   HideIfShown(*UiManager, UIPanels::ShopPanel);

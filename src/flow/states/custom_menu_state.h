@@ -25,8 +25,9 @@ class CustomMenuState final : public framework::BaseGameState {
  private:
   void OnEnter() override;
   void OnExit() override;
+  void OnUpdate() override;
   void OnStateComplete() override;
-  void ShowMenu();
+  void ShowLevel();
   void OnEventEnter();
   void OnFolded();
 
@@ -35,6 +36,7 @@ class CustomMenuState final : public framework::BaseGameState {
   // Both are empty in a game without the event.
   engine::Ref<IEventState> eventState;
   engine::Ref<IFoldingTransition> foldingPanelController;
+  bool awaitsLevel = false;
 };
 
 }  // namespace flow

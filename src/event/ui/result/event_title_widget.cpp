@@ -6,6 +6,7 @@
 #include "engine/inject/container.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "event/scheduling/event_level_loader.h"
 #include "event/scheduling/level_event_data.h"
 #include "event/ui/tracker/event_progress_tracker_panel.h"
 #include "flow/screens/tracker/progress_tracker_panel_data.h"
@@ -24,12 +25,15 @@ void EventTitleWidget::Inject(engine::Container& container) {
   UiAnimatedWidget::Inject(container);
   uiManager = container.Resolve<framework::UIManager>();
   levelEventData = container.Resolve<LevelEventData>();
+  eventLevelLoader = container.Resolve<EventLevelLoader>();
 }
 
 void EventTitleWidget::ShowWidget(const framework::PanelData& widgetData, bool immediate) {
   UiAnimatedWidget::ShowWidget(widgetData, immediate);
-  // The index has moved on already, which makes it the number of the level just won.
-  text->SetTerm(titleFormat, {std::to_string(levelEventData->Data().CurrentLevel)});
+  // The index has moved on already, which makes it the number of the level just won, unless the event ran out
+  // during that level and started the count again.
+  const int loaded = eventLevelLoader->LoadedLevelNumber();
+  text->SetTerm(titleFormat, {std::to_string(loaded > 0 ? loaded : levelEventData->Data().CurrentLevel)});
   EventProgressTrackerPanel::SendTo(*uiManager, flow::EProgressTrackerPanelState::Win, *progressTrackerTransform);
 }
 

@@ -16,6 +16,7 @@ class UIManager;
 
 namespace event {
 
+class EventLevelLoader;
 class LevelEventData;
 
 /// The heading of the win panel, which also calls the step tracker to its side.
@@ -33,6 +34,7 @@ class EventTitleWidget final : public framework::UiAnimatedWidget {
 
   engine::Ref<framework::UIManager> uiManager;
   engine::Ref<LevelEventData> levelEventData;
+  engine::Ref<EventLevelLoader> eventLevelLoader;
 };
 
 }  // namespace event
