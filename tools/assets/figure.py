@@ -1,7 +1,10 @@
 """The one body that every enemy shares: skinned, unwrapped, with a face patch and all its clips."""
 
+import json
 import math
+import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 import bpy
@@ -9,7 +12,7 @@ from mathutils import Matrix, Quaternion, Vector
 
 sys.path.insert(0, str(Path(__file__).parent))
 from clips import CLIPS
-from modelling import TO_BLENDER, WHITE, Face, Shape, material, model, node, rotation, sphere, tube
+from modelling import TO_BLENDER, WHITE, Face, Shape, clear, material, model, node, rotation, sphere, tube
 from skeleton import BONES, HEAD_CENTRE, HEAD_RADIUS, solve
 
 BODY_QUADS = 1000
@@ -42,13 +45,25 @@ def clay():
     return trunk.scaled(1, 1, 0.88) + neck + (arm + fist + leg + foot).mirrored()
 
 
-def sculpt_body():
-    """Melts the lumps into one skin of even quads, which bend well."""
+def quads():
+    """Melts the lumps into one skin of even quads, which bend well: its points and the corners of each quad."""
+    clear()
     body = node("Body", clay())
     select(body)
     apply(body, "REMESH", voxel_size=0.012)
     apply(body, "SMOOTH", iterations=22, factor=1)
     bpy.ops.object.quadriflow_remesh(target_faces=BODY_QUADS, use_mesh_symmetry=True, seed=1)
+    return [list(vertex.co) for vertex in body.data.vertices], [list(quad.vertices) for quad in body.data.polygons]
+
+
+def sculpt_body(points, corners):
+    """The skin from `quads`, closed and kept above the ground."""
+    mesh = bpy.data.meshes.new("Body")
+    mesh.from_pydata(points, [], corners)
+    mesh.use_auto_smooth, mesh.auto_smooth_angle = True, math.pi
+    body = bpy.data.objects.new("Body", mesh)
+    bpy.context.scene.collection.objects.link(body)
+    select(body)
     bpy.ops.object.mode_set(mode="EDIT")
     bpy.ops.mesh.select_all(action="SELECT")
     bpy.ops.mesh.remove_doubles(threshold=0.004)
@@ -147,8 +162,8 @@ def add_clip(rig, name, clip):
     track.strips.new(name, 0, action)
 
 
-def build():
-    body, rig = sculpt_body(), build_rig()
+def build(skin):
+    body, rig = sculpt_body(*skin), build_rig()
     bind(body, rig)
     add_head(body)
     finish_skin(body)
@@ -160,6 +175,23 @@ def build():
         add_clip(rig, name, clip)
 
 
+def in_blender(threads, *arguments):
+    command = [bpy.app.binary_path, "-b", "--factory-startup", "-t", str(threads), "--python-exit-code", "1"]
+    subprocess.run(command + ["-P", __file__, "--", *map(str, arguments)], check=True)
+
+
+# QuadriFlow's quads depend on how many threads share its work, and on more than one thread the normals that Blender
+# works out differ in their last digits from run to run. So one Blender makes the quads on two threads and another
+# the rest on one, which gives the same file every time.
 if __name__ == "__main__":
-    with model("figure", export_colors=False, export_force_sampling=False, export_frame_range=False):
-        build()
+    task = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
+    if not task:
+        with tempfile.TemporaryDirectory() as folder:
+            skin = Path(folder) / "skin.json"
+            in_blender(2, "quads", skin)
+            in_blender(1, "figure", skin)
+    elif task[0] == "quads":
+        Path(task[1]).write_text(json.dumps(quads()))
+    else:
+        with model("figure", export_colors=False, export_force_sampling=False, export_frame_range=False):
+            build(json.loads(Path(task[1]).read_text()))
