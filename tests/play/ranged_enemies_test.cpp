@@ -197,6 +197,16 @@ TEST_F(RangedEnemies, ABulletThatTheClawDropsAsABossLosesAStageBreaksHarmlessly)
   EXPECT_THAT(*damage, testing::IsEmpty());
 }
 
+TEST_F(RangedEnemies, ABossThatTheClawLeavesAtAnotherEnemysDeathIsNoLongerHooked) {
+  const auto boss = OpenBoss("enemies/boss_king", 2, Place("Other", "enemies/plain", -3, 9));
+  session->Tap(PixelOf(*boss, "Hips"));
+  ASSERT_TRUE(StepUntil([&] { return boss->behaviourData.isHooked; }, 1));
+  Find<HostileNPC>("Other")->KillByDeadZone();
+  EXPECT_TRUE(StepUntil([&] { return !Is("hookOut"); }, 2));
+  EXPECT_FALSE(boss->behaviourData.isHooked);
+  EXPECT_EQ(boss->StageCount(), 2);
+}
+
 TEST_F(RangedEnemies, ABossCountsOnlySomeHitsAndNoneOnceDead) {
   const auto boss = OpenBoss("enemies/boss_viking", 3);
   boss->ShowBossWorldInfoWidget(true);
