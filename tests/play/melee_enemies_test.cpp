@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "gameplay/hitboxes/shield_ragdoll_hitbox.h"
 #include "gameplay/player/camera_controller.h"
+#include "gameplay/skins/weapon_stats_provider.h"
 #include "play/enemy_test.h"
 
 namespace gameplay {
@@ -106,6 +107,19 @@ TEST_F(MeleeEnemies, TheSecondThrowKillsAndTheBodyLiesStillUntilItIsRemoved) {
   StepSeconds(0.4);
   EXPECT_FALSE(guard);
   EXPECT_FALSE(bat);
+}
+
+TEST_F(MeleeEnemies, OneKilledThroughItsBatLeavesTheDrillToCoolWhileTheFingerStaysDown) {
+  OpenStop({Place("Guard", "enemies/melee", 0.3f, 2.6f,
+                  With("HostileMeleeNPC", R"("behaviourData": {"idleDurationOnActivation": 1000})")),
+            Bystander()});
+  const auto guard = Find<HostileNPC>("Guard");
+  session->finger.Down(PixelOf(*guard, "Weapon"));
+  ASSERT_TRUE(StepUntil([&] { return !guard->IsAlive(); }, 2));
+  EXPECT_TRUE(StepUntil([&] { return Heat() == 0; }, 2));
+  StepSeconds(Service<IDrillStats>().DrillOverheatTime());
+  EXPECT_TRUE(Is("alive"));
+  session->finger.Up();
 }
 
 TEST_F(MeleeEnemies, ABodyOnTheFloorLaunchesNobody) {

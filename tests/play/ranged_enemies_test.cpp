@@ -157,6 +157,56 @@ TEST_F(RangedEnemies, ABossLosesAStageToHisOwnBombOneToAPropAndTheLastToTheDrill
   EXPECT_FALSE(announcements->front().Active);
 }
 
+TEST_F(RangedEnemies, APropThatTheClawDropsAsABossLosesAStageFallsWholeAndCanBeCaughtAgain) {
+  // The chair lands beyond the drill's reach, so a touch takes it again; the barrel lands within it.
+  for (const auto& [prop, beyondTheDrill] : {std::pair("props/office_chair", true), {"props/barrel", false}}) {
+    SCOPED_TRACE(prop);
+    const auto boss = OpenBoss("enemies/boss_king", 3, Place("Prop", prop, 1.8f, 5));
+    IHookedObject* caught = Level().Find("Prop")->GetInChildren<IHookedObject>();
+    const Object& root = *AsObject(caught);
+    const Collider& collider = *Level().Find("Prop/Body")->Get<Collider>();
+    Catch(root);
+    StepSeconds(0.3);
+
+    Hit(*boss, EHitType::Rocket, 0);
+    ASSERT_EQ(boss->StageCount(), 2);
+    StepSeconds(1.5);
+    EXPECT_FALSE(Is("holding"));
+    EXPECT_NEAR(collider.WorldBounds().min.y, 0, 0.05f) << "on the floor";
+    if (const auto* breakable = dynamic_cast<IHit*>(caught)) EXPECT_TRUE(breakable->Alive());
+    const Json targets = Look("targets");
+    EXPECT_TRUE(std::ranges::any_of(targets, [&](const Json& t) {
+      return t["root"] == root.InstanceId() && t["hook"];
+    })) << targets.dump();
+    if (beyondTheDrill) Catch(root);
+  }
+}
+
+TEST_F(RangedEnemies, ABulletThatTheClawDropsAsABossLosesAStageBreaksHarmlessly) {
+  const auto boss = OpenBoss("enemies/boss_king", 3);
+  const auto damage = Listen<PlayerGetDamageSignal>();
+  const Ref<Bullet> bomb = AwaitBullet(5);
+  Catch(*bomb);
+  StepSeconds(0.3);
+  Hit(*boss, EHitType::Rocket, 0);
+  ASSERT_EQ(boss->StageCount(), 2);
+  EXPECT_TRUE(StepUntil([&] { return !bomb->Active(); }, 1));
+  EXPECT_FALSE(Is("holding"));
+  StepSeconds(0.5);
+  EXPECT_EQ(boss->StageCount(), 2);
+  EXPECT_THAT(*damage, testing::IsEmpty());
+}
+
+TEST_F(RangedEnemies, ABossThatTheClawLeavesAtAnotherEnemysDeathIsNoLongerHooked) {
+  const auto boss = OpenBoss("enemies/boss_king", 2, Place("Other", "enemies/plain", -3, 9));
+  session->Tap(PixelOf(*boss, "Hips"));
+  ASSERT_TRUE(StepUntil([&] { return boss->behaviourData.isHooked; }, 1));
+  Find<HostileNPC>("Other")->KillByDeadZone();
+  EXPECT_TRUE(StepUntil([&] { return !Is("hookOut"); }, 2));
+  EXPECT_FALSE(boss->behaviourData.isHooked);
+  EXPECT_EQ(boss->StageCount(), 2);
+}
+
 TEST_F(RangedEnemies, ABossCountsOnlySomeHitsAndNoneOnceDead) {
   const auto boss = OpenBoss("enemies/boss_viking", 3);
   boss->ShowBossWorldInfoWidget(true);

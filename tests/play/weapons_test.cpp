@@ -93,6 +93,10 @@ TEST_F(WeaponsTest, DrillingTooLongKillsThePlayerAndAReviveMendsTheDrill) {
 
   Revive();
   EXPECT_EQ(Heat(), 0);
+  const engine::Node& bit = *Level().Find("DrillSkin/Bit");
+  const engine::Quat still = bit.LocalRotation();
+  StepSeconds(0.5);
+  EXPECT_GT(engine::Angle(bit.LocalRotation(), still), 20) << "the idle spin";
   session->finger.Down(PixelOf(*dummy));
   StepSeconds(0.5);
   EXPECT_GT(Heat(), 0);

@@ -5,7 +5,7 @@
 
 namespace flow {
 
-/// Binds the skin catalogue and what the player owns of it, in the game scene.
+/// Binds the skin catalogue and what the player owns of it into the project container.
 class SkinDataInstaller final : public engine::Installer {
  public:
   void Describe(engine::Fields& fields) override;

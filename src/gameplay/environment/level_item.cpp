@@ -59,6 +59,8 @@ bool LevelItem::Hooked(engine::Node* hookObject) {
 void LevelItem::UnHooked() {
   hooked = false;
   GetNode()->SetParent(nullptr);
+  // Let go without a throw, it falls, harmless, and can be caught again.
+  SetPhysicsState(true);
 }
 
 void LevelItem::Throw(engine::Vec3 destination) {

@@ -19,6 +19,7 @@ bool ThrowableDamageItem::Hooked(engine::Node* hookObject) {
 void ThrowableDamageItem::UnHooked() {
   hooked = false;
   GetNode()->SetParent(nullptr);
+  SetPhysicsState(true);
 }
 
 void ThrowableDamageItem::Throw(engine::Vec3 destination) {

@@ -10,7 +10,7 @@ namespace gameplay {
 class ThrowableDamageItem : public BaseDamageItem, public engine::ICollisionListener {
  public:
   bool Hooked(engine::Node* hookObject) override;
-  /// Without a throw it stays where it was let go.
+  /// Without a throw it falls where it was let go, unarmed, and can be caught again.
   void UnHooked() override;
   void Throw(engine::Vec3 destination) override;
   engine::Rigidbody* GetRigidbody() const override { return rigidbody; }

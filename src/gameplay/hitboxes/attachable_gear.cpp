@@ -30,11 +30,13 @@ Rigidbody& AttachableGear::Rigidbody() {
 }
 
 void AttachableGear::Reset() {
+  knockedOff = false;
   Rigidbody().SetKinematic(true);
   Rigidbody().collisionDetection = CollisionDetection::ContinuousSpeculative;
 }
 
 void AttachableGear::Activate(Vec3 explosionPosition) {
+  knockedOff = true;
   Debris::CutLoose(Rigidbody());
   Rigidbody().AddExplosionForce(explosionForce, explosionPosition, kKnockRadius, 0, ForceMode::Impulse);
   if (needDestroyAfterTimer && !removal.IsActive()) {

@@ -21,7 +21,8 @@ class AttachableGear : public engine::Component, public IHit {
   EHitBoxOwner GetHitBoxOwner() const override { return EHitBoxOwner::NPC; }
   void Hit(engine::Vec3 hitPosition, float damage, EHitType hitType, engine::Vec3 hitDirection) override;
   bool Alive() const override { return true; }
-  bool CanDrill() const override { return true; }
+  /// Only while it is worn: the drill lets go of it as it falls, as it does of a wearer that dies.
+  bool CanDrill() const override { return !knockedOff; }
   EHitMaterialType GetHitMaterial() const override { return hitMaterialType; }
 
   /// Makes it follow its node again.
@@ -47,6 +48,7 @@ class AttachableGear : public engine::Component, public IHit {
   EHitMaterialType hitMaterialType = EHitMaterialType::Other;
   /// The one on its own node unless set.
   engine::Ref<engine::Rigidbody> rigidbody;
+  bool knockedOff = false;
   engine::Tween removal;
 };
 

@@ -71,10 +71,14 @@ void DrillAnimationPart::Explode(engine::Vec3 force, engine::ForceMode mode) {
 }
 
 void DrillAnimationPart::Revive() {
-  if (!isPhysical) return;
-  targetRigidbody->SetKinematic(true);
-  targetRigidbody->GetNode()->SetLocalPosition(restPosition);
-  targetRigidbody->GetNode()->SetLocalRotation(restRotation);
+  if (isPhysical) {
+    targetRigidbody->SetKinematic(true);
+    targetRigidbody->GetNode()->SetLocalPosition(restPosition);
+    targetRigidbody->GetNode()->SetLocalRotation(restRotation);
+  }
+  // The burst stopped both spins; back in one piece, it turns slowly again, as when it was new.
+  drillAnimationEnabled = true;
+  PlayIdleAnimation();
 }
 
 void DrillAnimationPart::DetectCollisions(bool detect) {

@@ -156,17 +156,20 @@ void HookController::Deactivate() {
 
 void HookController::OnNpcEliminatedSignal(const NpcEliminatedSignal& signal) {
   if (currentHit && signal.NPC->ContainsHookedPart(currentHit)) Deactivate();
-  if (isHitBoss) UnhookBoss();
+  if (!isHitBoss) return;
+  if (!signal.NPC->ContainsHookedPart(hookedBossPart)) LetGoOfBoss();
+  UnhookBoss();
 }
 
 // Bosses
 
-void HookController::StickToBoss(const IHookedObject& part) {
+void HookController::StickToBoss(IHookedObject& part) {
   // Asking from well behind the claw picks a point on the side that faces the player.
   constexpr float kLookBack = 1.5f;
   const engine::Node& holdingPoint = *Skin().hookConnectedPosition;
   connectionBossHookedObjectTransform =
       part.GetConnectionPoint(holdingPoint.Position() - kLookBack * holdingPoint.Up());
+  hookedBossPart = &part;
   hookedObjectTransform = part.GetRigidbody()->GetNode();
   signalBus->Fire(HookBossSignal{hookedObjectTransform});
 
@@ -174,6 +177,10 @@ void HookController::StickToBoss(const IHookedObject& part) {
   claw.SetPosition(claw.Position() + connectionBossHookedObjectTransform->Position() - holdingPoint.Position());
   hookedBossPosition = hookedObjectTransform->InverseTransformPoint(claw.Position());
   Tutorial::OnBossReached(uiManager);
+}
+
+void HookController::LetGoOfBoss() {
+  if (IHookedObject* part = std::exchange(hookedBossPart, nullptr)) part->UnHooked();
 }
 
 void HookController::FollowBoss() {
@@ -186,6 +193,7 @@ void HookController::UnhookBoss() { StartFlight(ReturnFromBoss()); }
 
 engine::Task HookController::ReturnFromBoss() {
   isHitBoss = false;
+  hookedBossPart = nullptr;
   isMoveBack = hookedSomething = true;
   co_await hookView->OnExit();
   isMoving = false;

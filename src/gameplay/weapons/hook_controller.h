@@ -56,7 +56,10 @@ class HookController final : public BaseWeaponController {
   engine::Task Shoot(engine::Vec3 point, engine::Node* connectionPoint);
   void OnHookSomething(IHookedObject& hookedObject, IHit* hookedHit, engine::Vec3 position);
   engine::Task Grab(engine::Ref<IHookedObject> hookedObject, engine::Ref<IHit> hookedHit);
-  void StickToBoss(const IHookedObject& part);
+  void StickToBoss(IHookedObject& part);
+  /// Tells the boss that the claw has left it for good. A lost stage needs no word: the boss forgets the hook as it
+  /// takes up its next stage.
+  void LetGoOfBoss();
   void FollowBoss();
   void UnhookBoss();
   engine::Task ReturnFromBoss();
@@ -85,6 +88,7 @@ class HookController final : public BaseWeaponController {
 
   bool isHitBoss = false;
   /// The part of the boss that the claw rides on, the claw's place on it, and the point that the claw faces.
+  engine::Ref<IHookedObject> hookedBossPart;
   engine::Ref<engine::Node> hookedObjectTransform;
   engine::Vec3 hookedBossPosition;
   engine::Ref<engine::Node> connectionBossHookedObjectTransform;

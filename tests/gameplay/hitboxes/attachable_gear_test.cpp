@@ -10,7 +10,7 @@ using namespace engine;
 
 using AttachableGearTest = testing_support::GameplayTest;
 
-TEST_F(AttachableGearTest, GlassStaysOnUntilItIsKnockedOffAndThenFliesAsShards) {
+TEST_F(AttachableGearTest, GlassStaysOnUntilItIsKnockedOffAndThenFliesAsShardsThatTheDrillLeavesAlone) {
   Node* wearer = Spawn(R"({"children": [{"name": "Visor", "position": [1, 0, 0],
     "components": {"Rigidbody": {}, "AttachableGearGlass": {"fullObject": "Whole", "attachableGears": ["Shard"]}},
     "children": [{"name": "Whole"}, {"name": "Shard", "components": {"Rigidbody": {}, "SphereCollider": {},
@@ -20,13 +20,19 @@ TEST_F(AttachableGearTest, GlassStaysOnUntilItIsKnockedOffAndThenFliesAsShards) 
   EXPECT_EQ(visor->Position(), kRight);
   EXPECT_FALSE(shard->IsActive());
 
+  EXPECT_TRUE(visor->Get<AttachableGear>()->CanDrill());
+
   visor->Get<AttachableGear>()->Activate({});
   EXPECT_EQ(wearer->ChildCount(), 0);
   EXPECT_FALSE(whole->IsActive());
   EXPECT_GT(shard->Get<Rigidbody>()->Velocity().x, 1);
+  EXPECT_FALSE(visor->Get<AttachableGear>()->CanDrill());
+  EXPECT_FALSE(shard->Get<AttachableGear>()->CanDrill());
   StepSeconds(1.1f);
   EXPECT_FALSE(shard);
   EXPECT_TRUE(visor);
+  visor->Get<AttachableGear>()->Reset();
+  EXPECT_TRUE(visor->Get<AttachableGear>()->CanDrill());
 }
 
 }  // namespace

@@ -111,7 +111,11 @@ void Bullet::BulletPause() {
 // Contacts
 
 void Bullet::Hit(Vec3 hitPosition, float, EHitType hitType, Vec3) {
-  if (active && hitType == EHitType::Weapon) BreakOnDrill(hitPosition);
+  if (!active) return;
+  if (hitType == EHitType::Weapon) return BreakOnDrill(hitPosition);
+  // The hook hits what it lets go of. Thrown, the bullet is on its way back; merely dropped, it would hang where the
+  // claw left it, so it comes apart there as harmlessly as under the drill.
+  if (hitType == EHitType::OtherNpc && !isThrow) BreakOnDrill(GetNode()->Position());
 }
 
 void Bullet::OnTriggerEnter(Collider& other) {

@@ -43,7 +43,7 @@ class Bullet final : public engine::Component,
   bool IsShot() const { return isShot; }
 
   EHitBoxOwner GetHitBoxOwner() const override { return hitBoxOwner; }
-  /// Only the drill harms it.
+  /// Only the drill harms it, and the hook breaks it by letting go of it without a throw.
   void Hit(engine::Vec3 hitPosition, float damage, EHitType hitType, engine::Vec3 hitDirection) override;
   bool Alive() const override { return active; }
   bool CanDrill() const override { return active; }
