@@ -144,13 +144,13 @@ TEST_F(StockResultTest, RefusingTheMultiplierRaisesTheNextOfferAndAcceptingPaysI
               ElementsAre("offer_show_popup", "offer_skip_popup", "offer_show_popup", "offer_accept_popup"));
 }
 
-TEST_F(StockResultTest, ReplayingDoesNotAlsoReturnToTheMenu) {
+TEST_F(StockResultTest, ReplayingRestartsOnceAndDoesNotAlsoReturnToTheMenu) {
   Boot();
   Service<LevelMultipliersConfig>().m_levelMultipliersItems.clear();
   Open(true, 100);
   EXPECT_TRUE(CanPress("m_noMultiplierContinue"));
   EXPECT_FALSE(CanPress("m_NoThanksButton"));
-  Press("m_noMultiplierReplay");
+  DoubleTap("m_noMultiplierReplay");
   AwaitClose();
   EXPECT_EQ(restartRequests, 1);
   EXPECT_EQ(menuRequests, 0);
@@ -183,6 +183,58 @@ TEST_F(StockResultTest, ALossOffersARestartForAVideoOrForFreeAndTheCountdownRefu
   EXPECT_TRUE(Shows("You lose"));
   EXPECT_THAT(TakeOffers(), ElementsAre("offer_show_popup", "offer_skip_popup"));
   EXPECT_EQ(menuRequests, 0);
+}
+
+TEST_F(StockResultTest, TheShortAndSmallButtonsDoWhatTheFullSizedOnesDo) {
+  WriteContent("templates/ui/result/result_panel.json", R"({"template": "ui/result/stock/result_panel",
+    "overrides": {"MoneyWidget": {"components": {"MoneyProfitWidget": {"m_isShortNoMultiplier": true}}}}})");
+  WriteContent(
+      "templates/ui/result/small_lose_panel.json",
+      R"({"template": "ui/result/stock/lose_panel", "components": {"LosePanel": {"m_isReviveButtonSmall": true}}})");
+  WriteContent("templates/ui/result/small_restart_panel.json", R"({"template": "ui/result/stock/restart_panel",
+    "components": {"RestartPanel": {"m_isReviveButtonSmall": true}}})");
+  // The game's list of these panels, but for the two offers.
+  WriteContent(
+      "catalogue/level_screens.json",
+      fmt::format(R"([
+    {{"key": "ui/hud/game_panel", "id": "{}", "labels": ["Preload"]}},
+    {{"key": "ui/tracker/tracker_panel", "id": "{}", "labels": ["Preload"]}},
+    {{"key": "ui/defeat/defeat_panel_a", "id": "{}", "labels": ["Preload"]}}, {{"key": "ui/defeat/defeat_panel_b", "id": "{}"}},
+    {{"key": "ui/result/result_panel", "id": "{}", "labels": ["Preload"]}},
+    {{"key": "ui/result/small_lose_panel", "id": "{}"}}, {{"key": "ui/result/small_restart_panel", "id": "{}"}}])",
+                  gameplay::UIPanels::GamePanel, gameplay::UIPanels::ProgressTrackerPanel,
+                  gameplay::UIPanels::DefeatPanel_A, gameplay::UIPanels::DefeatPanel_B, gameplay::UIPanels::ResultPanel,
+                  gameplay::UIPanels::LosePanel, gameplay::UIPanels::RestartPanel));
+  Boot();
+  Service<LevelMultipliersConfig>().m_levelMultipliersItems.clear();
+  Open(true, 100);
+  EXPECT_TRUE(CanPress("m_noMultiplierReplayShort"));
+  EXPECT_FALSE(CanPress("m_noMultiplierContinue") || CanPress("m_noMultiplierReplay"));
+  DoubleTap("m_noMultiplierReplayShort");
+  AwaitClose();
+  EXPECT_EQ(restartRequests, 1);
+  Open(true, 100);
+  DoubleTap("m_noMultiplierContinueShort");
+  AwaitClose();
+  EXPECT_EQ(menuRequests, 1);
+  EXPECT_EQ(Coins(), 100);
+
+  TakeOffers();
+  Open(false);
+  EXPECT_FALSE(CanPress("m_reviveDefaultButton"));
+  DoubleTap("m_reviveSmallButton");
+  StepSeconds(2.5);
+  EXPECT_EQ(restartRequests, 2);
+  EXPECT_THAT(TakeOffers(), ElementsAre("offer_show_popup", "offer_accept_popup"));
+
+  args->RestartsCount = 2;
+  Open(false);
+  EXPECT_TRUE(IsUp("RestartPanel"));
+  EXPECT_FALSE(CanPress("m_reviveDefaultButton"));
+  DoubleTap("m_reviveSmallButton");
+  StepSeconds(1);
+  EXPECT_EQ(restartRequests, 3);
+  EXPECT_EQ(menuRequests, 1);
 }
 
 TEST_F(StockResultTest, TheQueueSkipsWhatDoesNotApplyAndWaitsForEachPanel) {

@@ -118,7 +118,12 @@ void MoneyProfitWidget::OnContinueClick() {
   if (TakesChoice()) AddMoneyFromTag(Data->SoftMoneyProfit, ContinueButton());
 }
 
-void MoneyProfitWidget::OnReplayClick() { LevelResult->OnLevelRestart(); }
+void MoneyProfitWidget::OnReplayClick() {
+  // A second tap before the panel has gone would restart the level once more.
+  if (!TakesChoice()) return;
+  m_received = true;
+  LevelResult->OnLevelRestart();
+}
 
 void MoneyProfitWidget::AddMoneyFromTag(double money, const engine::Button& source) {
   if (std::exchange(m_received, true)) return;
