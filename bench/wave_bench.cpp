@@ -30,25 +30,36 @@ std::string CrowdScene(int count) {
                      fmt::join(points, ", "), fmt::join(contents, ", "));
 }
 
-void Wave(benchmark::State& state, engine::Drawing drawing) {
+/// A crowd of that many, spawned and then fought for `kSeconds`; gives the figures of that fight.
+engine::Json Fight(int count, engine::Drawing drawing) {
   const auto content = std::filesystem::temp_directory_path() / fmt::format("clawbit-wave-{}", getpid());
   std::filesystem::create_directories(content / "scenes");
-  std::ofstream(content / "scenes/Crowd.json") << CrowdScene(static_cast<int>(state.range(0)));
-  playtest::Session session(
-      {.scene = "Crowd", .drawing = drawing, .remote = {{"event_player_health", "1000000"}}, .extraContent = content});
-  session.Step(2);
-  session.Execute("stats");
-
-  for ([[maybe_unused]] auto iteration : state) {
+  std::ofstream(content / "scenes/Crowd.json") << CrowdScene(count);
+  engine::Json stats;
+  {
+    playtest::Session session({.scene = "Crowd",
+                               .drawing = drawing,
+                               .remote = {{"event_player_health", "1000000"}},
+                               .extraContent = content});
+    session.Step(2);
+    session.Execute("stats");
     session.Execute(fmt::format("bot {} 0.4", kSeconds));
-    const engine::Json stats = session.Execute("stats");
+    stats = session.Execute("stats");
+  }
+  std::filesystem::remove_all(content);
+  return stats;
+}
+
+void Wave(benchmark::State& state, engine::Drawing drawing) {
+  for ([[maybe_unused]] auto iteration : state) {
+    const engine::Json stats = Fight(static_cast<int>(state.range(0)), drawing);
     state.SetIterationTime(stats["simulationCpu"]["mean"].get<double>() / 1000);
     state.counters["simulation_p99_ms"] = stats["simulationCpu"]["p99"].get<double>();
     if (drawing == engine::Drawing::Never) continue;
     state.counters["drawing_ms"] = stats["drawing"]["mean"].get<double>();
+    state.counters["drawing_p99_ms"] = stats["drawing"]["p99"].get<double>();
     state.counters["draw_calls"] = stats["maxDrawCalls"].get<double>();
   }
-  std::filesystem::remove_all(content);
 }
 // The time is the processor time that a frame's simulation takes on average.
 BENCHMARK_CAPTURE(Wave, Simulated, engine::Drawing::Never)
