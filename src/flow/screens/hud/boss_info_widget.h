@@ -1,12 +1,10 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/scene/template.h"
+#include "engine/scene/component.h"
+#include "gameplay/enemies/boss/boss_pips.h"
 
 namespace engine {
 class Animator;
-class Image;
 class SignalBus;
 }  // namespace engine
 
@@ -36,19 +34,12 @@ class BossInfoWidget final : public engine::Component {
 
   void SetBossLevel(bool isBoss);
   void Present(int currentHealth, int totalHealth);
-  void RegenerateHealthInfo(int currentHealth, int totalHealth);
-  void LightPips(int currentHealth);
-  void ClearPips();
   void ShowRoot() { SetShowed(true); }
   void HideRoot() { SetShowed(false); }
   void SetShowed(bool showed);
 
-  engine::Ref<engine::Node> healthRoot;
-  engine::TemplateOf<engine::Image> healthPrefab;
-  engine::Ref<engine::Animator> healthAnimator;
+  gameplay::BossPips pips;
   engine::Ref<engine::Animator> rootAnimator;
-
-  std::vector<engine::Ref<engine::Image>> healthObjects;
   bool isBossLevel = false;
   bool isShowed = false;
 

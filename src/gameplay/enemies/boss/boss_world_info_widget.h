@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/scene/template.h"
+#include "engine/scene/component.h"
+#include "gameplay/enemies/boss/boss_pips.h"
 #include "gameplay/signals/game_signals.h"
 
 namespace engine {
-class Animator;
-class Image;
 class SignalBus;
 }  // namespace engine
 
@@ -28,16 +25,10 @@ class BossWorldInfoWidget final : public engine::Component {
  private:
   void OnWake() override;
   void ProcessBossChangeHealthSignal(const BossChangeHealthSignal& signal);
-  void LightPips(int count);
-  void DestroyPips();
 
-  engine::Ref<engine::Node> healthRoot;
-  engine::TemplateOf<engine::Image> healthPrefab;
-  engine::Ref<engine::Animator> healthAnimator;
-
+  BossPips pips;
   engine::Ref<engine::SignalBus> signalBus;
   engine::Ref<BossInfoDataProvider> dataProvider;
-  std::vector<engine::Ref<engine::Image>> healthObjects;
 };
 
 }  // namespace gameplay
