@@ -283,7 +283,10 @@ const ScreenTour::Screen kScreens[] = {
 
 TEST_P(ScreenTourStop, TheWayThereShowsItsScreenAndAMonkeyThereLeavesAGameThatCanBeWon) {
   const Screen& screen = GetParam();
-  options.seed = std::ranges::find(kScreens, screen.name, &Screen::name) - std::begin(kScreens);
+  // CLAWBIT_TOUR_SEED=N gives each stop a different monkey.
+  const char* first = std::getenv("CLAWBIT_TOUR_SEED");
+  options.seed = engine::ParseInt(first ? first : "").value_or(0) +
+                 (std::ranges::find(kScreens, screen.name, &Screen::name) - std::begin(kScreens));
   ASSERT_NO_FATAL_FAILURE(std::invoke(screen.reach, this));
   EXPECT_THAT(shown, testing::IsSupersetOf(screen.panels)) << "On the way to " << screen.name;
 
