@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gameplay/skins/skin_data.h"
+#include "gameplay/util/ui_panels.h"
 #include "play/level_road.h"
 #include "support/mishaps.h"
 
@@ -30,6 +31,18 @@ class CarelessPlayer : public LevelRoadTest {
   void GoHome() {
     Do("ads watched");
     ASSERT_TRUE(Do("home")["reached"]) << session->Look().dump();
+  }
+
+  /// What a monkey must leave behind: a way home that loses nothing, and then a level that can be won.
+  void ExpectAWinnableGame(const std::set<std::string>& owned) {
+    ASSERT_NO_FATAL_FAILURE(GoHome());
+    EXPECT_GE(Coins(), 0);
+    EXPECT_THAT(OwnedSkins(), testing::IsSupersetOf(owned));
+    EXPECT_EQ(Look("timeScale"), 1);
+
+    Press("playButton");
+    Until(kPlaying);
+    ASSERT_EQ(Do("bot 240")["state"], "CustomLevelCompleteState") << session->Look().dump();
   }
 
   void OpenShopWithCoins() {
@@ -89,14 +102,7 @@ TEST_P(Monkey, LeavesAGameThatCanBeWon) {
   for (int burst = 0; burst < 2; ++burst) {
     const std::set<std::string> owned = OwnedSkins();
     RecordProperty("seen" + std::to_string(burst), Do("monkey 200")["seen"].dump());
-    ASSERT_NO_FATAL_FAILURE(GoHome());
-    EXPECT_GE(Coins(), 0);
-    EXPECT_THAT(OwnedSkins(), testing::IsSupersetOf(owned));
-    EXPECT_EQ(Look("timeScale"), 1);
-
-    Press("playButton");
-    Until(kPlaying);
-    ASSERT_EQ(Do("bot 240")["state"], "CustomLevelCompleteState") << session->Look().dump();
+    ASSERT_NO_FATAL_FAILURE(ExpectAWinnableGame(owned));
   }
 }
 
@@ -107,6 +113,208 @@ int MonkeyCount() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Monkey, testing::Range(0, MonkeyCount()));
+
+/// Brings the game by touch to one screen after another, and lets a monkey loose on each.
+class ScreenTour : public CarelessPlayer {
+ public:
+  struct Screen {
+    std::string name;
+    /// All that the way there must have shown.
+    std::vector<std::string> panels;
+    void (ScreenTour::*reach)();
+  };
+
+  void SetUp() override { options.remote = {{"random_skin_cost", "500"}}; }
+
+  // The ways there, from a new save.
+
+  /// Launches, and then keeps a record of every panel shown on any frame.
+  void LaunchAndWatch() {
+    Launch();
+    session->afterFrame.push_back([this](const engine::FrameCost&) {
+      for (const Json& panel : Look("panels")) shown.insert(panel.get<std::string>());
+    });
+  }
+  void ToMenu() {
+    LaunchAndWatch();
+    ReachMenu();
+  }
+  void ToShop() {
+    ToMenu();
+    Press("shopButton");
+    Until("ShopPanel");
+    StepSeconds(0.5);
+  }
+  void ToLevel() {
+    UseShortLevel();
+    ToMenu();
+    StartLevel();
+  }
+  void ToOverheatOfTypeA() {
+    options.remote.emplace_back("defeat_type", "0");
+    ToLevel();
+    Overheat();
+  }
+  void ToKnockOutOfTypeB() {
+    options.remote.emplace_back("defeat_type", "1");
+    ToLevel();
+    ClearRoom();
+    Press("btnOk");
+    AwaitDefeat();
+  }
+  void ToResult() {
+    ToLevel();
+    Win();
+  }
+  void ToSkinReward() {
+    WriteContent("configs/skins/SkinsProgressConfig.json",
+                 R"({"$type": "SkinsProgressConfig", "data": [{"Id": "drill_frost", "CountForFull": 1}]})");
+    ToResult();
+    Until("RewardSkinPanel");
+  }
+
+  /// Every arena becomes a wave of one bat, the shop, and a second bat.
+  void UseShortArenas() {
+    for (int arena = 1; arena <= 3; ++arena) {
+      WriteContent(fmt::format("scenes/event/EventArena{}.json", arena), R"({"children": [{
+        "template": "event/level", "children": [{"template": "scenery/arena/runway", "position": [0, 0, -12]}],
+        "overrides": {"Steps": {"components": {"StepController": {"steps": [
+          {"StepContents": [{"SpawnDelay": 0.5, "Triggerable": "enemies/melee", "SpawnPoint": "Middle"}]},
+          {"StepContents": [{"Placed": "Shop", "OnlyInitialize": true}]},
+          {"StepContents": [{"SpawnDelay": 0.5, "Triggerable": "enemies/melee", "SpawnPoint": "Middle"}]}]}}}}}]})");
+    }
+  }
+  void ToTeaser() {
+    UseShortArenas();
+    options.remote.emplace_back("event_show_data", R"([{"session_increase_number": 1, "session_available_delay": 1}])");
+    LaunchAndWatch();
+    Until("EventPreviewPanel");
+    StepSeconds(0.5);
+  }
+  void ToMap() {
+    ToTeaser();
+    Press("EventPreviewPanel/startButton");
+    Until("EventMapPanel");
+    StepSeconds(0.5);
+  }
+  void ToArena() {
+    ToMap();
+    Press("EventMapPanel/startButton");
+    Until("EventProgressTrackerPanel");
+  }
+  /// Until the ability shop opens or the arena ends.
+  void FightInArena() {
+    for (int turn = 0; turn < 2000 && Look("state") == "EventSublevelStartState" &&
+                       !std::ranges::count(Look("panels"), "AbilityShopPanel");
+         ++turn) {
+      const bool busy = std::ranges::any_of(Look("targets"), [](const Json& it) { return it["awaited"] == true; });
+      Do(busy || Look("player")["holding"] == true ? "bot 1" : "step 3");
+    }
+  }
+  void ToAbilityShop() {
+    ToArena();
+    FightInArena();
+    Until("AbilityShopPanel");
+  }
+  /// The first bat is left to strike until the player is down.
+  void ToEventDefeat() {
+    ToArena();
+    Until("EventDefeatPanel", 200);
+  }
+  void CloseAbilityShop() {
+    Press("closeBtn");
+    StepUntil([&] { return !std::ranges::count(Look("panels"), "AbilityShopPanel"); });
+  }
+  void WinArena() {
+    ToAbilityShop();
+    CloseAbilityShop();
+    FightInArena();
+    Until("EventWinPanel");
+    StepSeconds(0.5);
+  }
+  void ToEventWin() { WinArena(); }
+  void ToEventReward() {
+    WinArena();
+    for (int arena = 2; arena <= 3; ++arena) {
+      Press("claimButton");
+      Until("EventMapPanel");
+      Press("EventMapPanel/startButton");
+      Until("EventGamePanel");
+      FightInArena();
+      CloseAbilityShop();
+      FightInArena();
+      Until("EventWinPanel");
+      StepSeconds(0.5);
+    }
+    Press("claimButton");
+    Until("EventRewardSkinPanel");
+  }
+  void ToEventTimeOff() {
+    ToMap();
+    Do("wait 20000");
+    Until("EventEndPanel");
+  }
+
+ protected:
+  std::set<std::string> shown;
+};
+
+void PrintTo(const ScreenTour::Screen& screen, std::ostream* out) { *out << screen.name; }
+
+class ScreenTourStop : public ScreenTour, public testing::WithParamInterface<ScreenTour::Screen> {};
+
+const ScreenTour::Screen kScreens[] = {
+    {"Menu", {"MenuPanel", "SettingsPanel", "CoinsPanel", "ProgressTrackerPanel"}, &ScreenTour::ToMenu},
+    {"Shop", {"ShopPanel"}, &ScreenTour::ToShop},
+    {"Level", {"GamePanel"}, &ScreenTour::ToLevel},
+    {"OverheatOfTypeA", {"DefeatPanel_A"}, &ScreenTour::ToOverheatOfTypeA},
+    {"KnockOutOfTypeB", {"DefeatPanel_B"}, &ScreenTour::ToKnockOutOfTypeB},
+    {"Result", {"ResultPanel"}, &ScreenTour::ToResult},
+    {"SkinReward", {"RewardSkinPanel"}, &ScreenTour::ToSkinReward},
+    {"EventTeaser", {"EventPreviewPanel"}, &ScreenTour::ToTeaser},
+    {"EventMap", {"EventMapPanel", "FoldingPanel"}, &ScreenTour::ToMap},
+    {"EventArena", {"EventGamePanel", "EventProgressTrackerPanel"}, &ScreenTour::ToArena},
+    {"EventShop", {"AbilityShopPanel"}, &ScreenTour::ToAbilityShop},
+    {"EventDefeat", {"EventDefeatPanel"}, &ScreenTour::ToEventDefeat},
+    {"EventWin", {"EventWinPanel"}, &ScreenTour::ToEventWin},
+    {"EventReward", {"EventRewardSkinPanel"}, &ScreenTour::ToEventReward},
+    {"EventTimeOff", {"EventEndPanel"}, &ScreenTour::ToEventTimeOff},
+};
+
+TEST_P(ScreenTourStop, TheWayThereShowsItsScreenAndAMonkeyThereLeavesAGameThatCanBeWon) {
+  const Screen& screen = GetParam();
+  // CLAWBIT_TOUR_SEED=N gives each stop a different monkey.
+  const char* first = std::getenv("CLAWBIT_TOUR_SEED");
+  options.seed = engine::ParseInt(first ? first : "").value_or(0) +
+                 (std::ranges::find(kScreens, screen.name, &Screen::name) - std::begin(kScreens));
+  ASSERT_NO_FATAL_FAILURE(std::invoke(screen.reach, this));
+  EXPECT_THAT(shown, testing::IsSupersetOf(screen.panels)) << "On the way to " << screen.name;
+
+  const std::set<std::string> owned = OwnedSkins();
+  const Json seen = Do("monkey 120")["seen"];
+  RecordProperty("shown", fmt::format("{}", fmt::join(shown, " ")));
+  RecordProperty("seen", seen.dump());
+  ASSERT_NO_FATAL_FAILURE(ExpectAWinnableGame(owned));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenTourStop, testing::ValuesIn(kScreens),
+                         [](const auto& info) { return info.param.name; });
+
+/// Each panel that the game can show is the goal of a stop on the tour.
+TEST(ScreenTourPlan, ReachesEveryPanelThatTheGameShows) {
+  // No frame shows these: the stock result screen's offers are not in the game's result queue; the loading panel comes
+  // and goes within the frame in which a module loads; the notification tells of the framework's own videos, which the
+  // game does not use; no code opens the two popups. "DefeatPanel" stands for the pair A and B, and
+  // "CustomMenuPanel" is the menu's other name.
+  const std::set<std::string> neverShown = {
+      "LosePanel",         "RestartPanel",       "LoadingPanel", "NotificationPopupPanel",
+      "ConfirmPopupPanel", "DialoguePopupPanel", "DefeatPanel",  "CustomMenuPanel"};
+  std::set<std::string> goals;
+  for (const ScreenTour::Screen& screen : kScreens) goals.insert(screen.panels.begin(), screen.panels.end());
+  for (const auto& [name, id] : gameplay::UIPanels::Table()) {
+    EXPECT_NE(goals.contains(std::string(name)), neverShown.contains(std::string(name))) << name;
+  }
+}
 
 TEST_F(CarelessPlayer, AKillDuringAPurchaseNeverTakesTheCoinsWithoutGivingTheSkin) {
   OpenShopWithCoins();

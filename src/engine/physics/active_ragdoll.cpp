@@ -195,14 +195,19 @@ void ActiveRagdoll::Lie() {
   if (isCarried) ForEachBody([&](Body& body) { body.Shift(carried); });
 
   if (Body* root = Body::Of(*limbs.front())) root->Show(Time::FixedStepFraction());
-  const std::optional<float> ground = GroundUnder(*rootBone);
+  std::optional<float> ground = GroundUnder(*rootBone);
+  const bool isLanding = state == State::Landing;
+  // With no ground in reach it waits while it falls. But what holds it up may not be ground, such as the edge of a
+  // shelf beside it: once it has lain still there for long enough, it gets up where it lies.
+  if (isLanding && !ground) {
+    if (glm::length(limbs.front()->Velocity()) >= kLandedSpeed) secondsInState = 0;
+    if (secondsInState > kMaxLandingSeconds) ground = LimbBounds().min.y;
+  }
   if (!isCarried) BringCarrier(ground);
   carrierPosition = carrier->Position();
   ShowLimpPose();
 
-  if (state != State::Landing) return;
-  if (!ground) secondsInState = 0;
-  if (isCarried || (ground && HasLanded(*ground))) BeginRising();
+  if (isLanding && (isCarried || (ground && HasLanded(*ground)))) BeginRising();
 }
 
 void ActiveRagdoll::BringCarrier(std::optional<float> ground) {

@@ -106,6 +106,24 @@ TEST_F(ActiveRagdollTest, GetsUpWhereItLiesWithoutAPopAndSaysSoOnce) {
   }
 }
 
+TEST_F(ActiveRagdollTest, HeldUpByWhatIsNotGroundItGetsUpThereOnceItLiesStill) {
+  // A moving platform is no ground, and the floor is out of reach below it.
+  Make("Platform", {0, 3.4f, 0}, R"("BoxCollider": {"size": [4, 0.2, 4]}, "Rigidbody": {"isKinematic": true})");
+  const Figure figure = MakeFigure({0, 3.5f, 0});
+  int regained = 0;
+  figure.node->GetInChildren<RagdollBalance>()->onRegainBalance.Add(figure.node, [&] { ++regained; });
+  figure.Throw({0, 3, 0});
+  figure.ragdoll->SetAlive(true);
+  StepSeconds(0.5f);
+  EXPECT_EQ(figure.ragdoll->GetState(), State::Landing) << "not while it is still moving";
+  ASSERT_TRUE(StepUntil([&] { return figure.ragdoll->GetState() == State::Rising; }, 5));
+  const float lying = figure.HeadHeight();
+  EXPECT_LT(lying, 4);
+  StepSeconds(1);
+  EXPECT_EQ(regained, 1);
+  EXPECT_GT(figure.HeadHeight(), lying + 0.4f);
+}
+
 TEST_F(ActiveRagdollTest, KilledWhileGettingUpItStaysDown) {
   const Figure figure = MakeFigure({});
   figure.ragdoll->stoodUp.Add(figure.node, [] { ADD_FAILURE() << "it stood up"; });
