@@ -171,6 +171,28 @@ TEST_F(ActiveRagdollTest, IsSnatchedByAFastClawHeldThroughTheFloorAndThrownIntoA
   EXPECT_GT(bystander.HeadHeight(), 1.1f);
 }
 
+// Standing figures are kept apart from everything else in the broadphase; all that may meet them must still find them.
+TEST_F(ActiveRagdollTest, AStandingFigureMeetsWhatItWalksIntoWhatFallsOnItAndWhatAppearsInItButNoOtherFigure) {
+  const Figure figure = MakeFigure({});
+  const Figure neighbour = MakeFigure({0.4f, 0, 0.2f});
+  std::set<std::string> felt;
+  for (const Ref<Rigidbody>& limb : figure.ragdoll->Limbs()) {
+    limb->GetNode()->Add<TouchLog>()->react = [&](Collider& other) {
+      felt.insert(other.GetNode()->IsWithin(neighbour.node) ? "neighbour" : other.GetNode()->name);
+    };
+  }
+  const Rigidbody* ahead = MakeCrate({0, 0.25f, 1.2f}, "Ahead");
+  ASSERT_TRUE(StepUntil([&] { return ahead->IsSleeping(); })) << ahead->GetNode()->Position().z << " " << felt.size();
+  for (int i = 0; i < 60; ++i, StepFixed()) figure.node->SetPosition(figure.node->Position() + Vec3(0, 0, 0.02f));
+  EXPECT_GT(ahead->GetNode()->Position().z, 1.3f) << "walked into, it is pushed";
+
+  MakeCrate(figure.node->Position() + Vec3(0, 3, 0), "Above");
+  MakeCrate(figure.node->Position() + Vec3(0, 1, 0), "Inside");
+  StepSeconds(1);
+  EXPECT_THAT(felt, testing::IsSupersetOf({"Ahead", "Above", "Inside"}));
+  EXPECT_FALSE(felt.contains("neighbour"));
+}
+
 TEST_F(ActiveRagdollTest, GearRidesOnALimpBodyWithoutPushingItAndFallsWhenDetached) {
   const Figure figure = MakeFigure({}, R"("overrides": {"Head": {"children": [{"name": "Helmet", "components": {
     "SphereCollider": {"radius": 0.33, "center": [0, 0.33, 0]}, "Rigidbody": {"isKinematic": true}}}]}})");

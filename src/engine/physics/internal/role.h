@@ -9,6 +9,8 @@ struct Role {
   enum class Kind { Scenery, Kinematic, Dynamic, Trigger, Mover };
 
   bool Meets(const Role& other) const;
+  /// Part of a figure that the solver does not move. No two of these ever meet.
+  bool InCrowd() const { return figure && kind != Kind::Dynamic; }
 
   Kind kind = Kind::Scenery;
   LayerMask layers;
@@ -21,7 +23,7 @@ struct Role {
 
 inline bool Role::Meets(const Role& other) const {
   const auto either = [&](Kind wanted) { return kind == wanted || other.kind == wanted; };
-  if (figure && other.figure && !either(Kind::Dynamic)) return false;
+  if (InCrowd() && other.InCrowd()) return false;
   if ((meetsLayers & other.layers).bits == 0) return false;
   if (either(Kind::Mover)) return either(Kind::Trigger);
   if (kind == Kind::Dynamic && other.kind == Kind::Dynamic) return true;

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/internal/broadphase.h"
 #include "engine/physics/internal/contacts.h"
 #include "engine/physics/internal/role.h"
 #include "engine/physics/internal/shape.h"
@@ -72,7 +73,7 @@ class Simulation : public Object {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   PairFilter filter;
-  btDbvtBroadphase broadphase;
+  Broadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
 
  public:
