@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/cast.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -137,7 +138,7 @@ class Node final : public Object {
   template <class T>
   T* Get() const {
     for (const auto& component : components) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = CachedCast<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -183,7 +184,7 @@ class Node final : public Object {
   template <class T>
   void Collect(std::vector<T*>& found) const {
     for (const auto& component : components) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (T* match = CachedCast<T>(component.get())) found.push_back(match);
     }
   }
 

@@ -35,7 +35,7 @@ void TellListeners(const Collision& collision, F tell) {
   std::vector<Ref<Component>> listeners;
   const auto collect = [&](const Node& node) {
     for (const auto& component : node.Components()) {
-      if (dynamic_cast<Listener*>(component.get())) listeners.emplace_back(component.get());
+      if (CachedCast<Listener>(component.get())) listeners.emplace_back(component.get());
     }
   };
   collect(*collision.own->GetNode());
@@ -44,7 +44,7 @@ void TellListeners(const Collision& collision, F tell) {
 
   for (const Ref<Component>& listener : listeners) {
     if (!listener || !listener->IsActiveAndEnabled() || !collision.own || !collision.other) continue;
-    Guarded([&] { tell(dynamic_cast<Listener&>(*listener)); });
+    Guarded([&] { tell(*CachedCast<Listener>(listener.Get())); });
   }
 }
 

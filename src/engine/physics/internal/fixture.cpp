@@ -18,9 +18,9 @@ Vec3 ScaleOf(const Node& node) { return glm::abs(node.WorldScale()); }
 void ReadAncestry(const Node& node, Role& role) {
   for (const Node* at = &node; at; at = at->Parent()) {
     for (const auto& component : at->Components()) {
-      if (dynamic_cast<Rigidbody*>(component.get())) {
+      if (CachedCast<Rigidbody>(component.get())) {
         if (component->IsEnabled()) role.assembly = component->InstanceId();
-      } else if (dynamic_cast<ActiveRagdoll*>(component.get()) || dynamic_cast<CharacterMover*>(component.get())) {
+      } else if (CachedCast<ActiveRagdoll>(component.get()) || CachedCast<CharacterMover>(component.get())) {
         role.figure = true;
       }
     }
@@ -69,7 +69,7 @@ void Fixture::MarkForRegrouping() {
 }
 
 Role::Kind Fixture::KindUnder(const Rigidbody* rigidbody) const {
-  if (dynamic_cast<CharacterMover*>(&collider)) return Role::Kind::Mover;
+  if (CachedCast<const CharacterMover>(&collider)) return Role::Kind::Mover;
   if (collider.isTrigger) return Role::Kind::Trigger;
   if (!rigidbody) return Role::Kind::Scenery;
   return rigidbody->IsKinematic() ? Role::Kind::Kinematic : Role::Kind::Dynamic;
