@@ -1,6 +1,7 @@
 #include "engine/render/internal/device.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <string_view>
 
 #include "engine/render/internal/gpu_mesh.h"
 #include "engine/render/material.h"
@@ -18,6 +19,16 @@ constexpr PropertyId kBlendSource = "_BlendSrc";
 constexpr PropertyId kBlendDestination = "_BlendDst";
 constexpr PropertyId kTextured = "TEXTURED";
 constexpr PropertyId kShadows = "SHADOWS";
+
+/// Mesa's software rasteriser starts on a picture only when it is flushed; until then its threads wait. Handing it the
+/// triangles in parts of about this many lets them draw one part while the next is shaded and sorted into tiles. A
+/// tiling GPU would store and reload its tiles at each flush, so only that rasteriser is given them this way.
+constexpr int kTrianglesPerHandOver = 16000;
+
+bool RasterisesInSoftware() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+}
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
@@ -95,7 +106,9 @@ const Texture* MainTextureOf(const DrawList::Item& item) {
 }  // namespace
 
 Device::Device(const PropertySet& globals)
-    : globals(globals), fullScreen(std::make_shared<Mesh>(primitives::Quad(Vec2(2)))) {
+    : globals(globals),
+      fullScreen(std::make_shared<Mesh>(primitives::Quad(Vec2(2)))),
+      handOverEvery(RasterisesInSoftware() ? kTrianglesPerHandOver : 0) {
   // What a shader reads from a mesh that lacks the list.
   glVertexAttrib4f(kColor, 1, 1, 1, 1);
   glVertexAttrib4f(kNormal, 0, 1, 0, 0);
@@ -106,11 +119,13 @@ Device::Device(const PropertySet& globals)
 void Device::BindFlat(const RenderTexture& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, GpuTarget::Of(target, alive).flat);
   glViewport(0, 0, target.Width(), target.Height());
+  unflushed = 0;
 }
 
 void Device::BindScene(const RenderTexture& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, GpuTarget::Of(target, alive).scene);
   glViewport(0, 0, target.Width(), target.Height());
+  unflushed = 0;
 }
 
 void Device::Resolve(const RenderTexture& target) { GpuTarget::Of(target, alive).Resolve(); }
@@ -144,6 +159,7 @@ void Device::DrawIndexed(const DrawList::Item& item, std::size_t firstIndex, std
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
   ++stats.drawCalls;
   stats.triangles += static_cast<int>(count / 3);
+  HandOver(static_cast<int>(count / 3));
 }
 
 void Device::DrawFullScreen(const Material& material, const Texture* mainTexture) {
@@ -166,6 +182,13 @@ void Device::Present(const RenderTexture& screen) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.flat);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Device::HandOver(int triangles) {
+  unflushed += triangles;
+  if (handOverEvery == 0 || unflushed < handOverEvery) return;
+  glFlush();
+  unflushed = 0;
 }
 
 const Program* Device::ChooseProgram(const DrawList::Item& item) const {

@@ -46,6 +46,8 @@ class Device {
   DrawStats stats;
 
  private:
+  /// Flushes once enough triangles have been drawn since the last time, where that pays.
+  void HandOver(int triangles);
   const Program* ChooseProgram(const DrawList::Item& item) const;
   void SetUniforms(const Program& program, const DrawList::Item& item);
   const PropertySet::Value* Lookup(PropertyId id, const Material& material) const;
@@ -58,6 +60,9 @@ class Device {
   std::array<GlObject, 8> samplers;
   Texture white{1, 1, kWhite};
   std::shared_ptr<const Mesh> fullScreen;
+  /// Triangles between flushes; 0 leaves flushing to the driver.
+  int handOverEvery;
+  int unflushed = 0;
 };
 
 }  // namespace engine::internal
