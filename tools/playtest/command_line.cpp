@@ -44,7 +44,7 @@ void Declare(CLI::App& app, Options& options) {
     return app.add_option(name)->description(help)->each(std::move(take));
   };
   add("--prefs", "The file of saved data", [&](auto& text) { options.preferences = text; })->required();
-  add("--content", "Another folder of content", [&](auto& text) {
+  add("--content", "A folder of content to play in place of the game's", [&](auto& text) {
     options.content = text;
   })->check(CLI::ExistingDirectory);
   app.add_option("--scene", options.scene, "The scene to open instead of the menu");
