@@ -30,7 +30,8 @@ std::string CrowdScene(int count) {
                      fmt::join(points, ", "), fmt::join(contents, ", "));
 }
 
-/// A crowd of that many, spawned and then fought for `kSeconds`; gives the figures of that fight.
+/// A crowd of that many, spawned and then fought for `kSeconds`; gives the figures of that fight, and under "look" what
+/// `look` says at its end, whose hash shows whether a change to the engine left the fight as it was.
 engine::Json Fight(int count, engine::Drawing drawing) {
   const auto content = std::filesystem::temp_directory_path() / fmt::format("clawbit-wave-{}", getpid());
   std::filesystem::create_directories(content / "scenes");
@@ -45,6 +46,7 @@ engine::Json Fight(int count, engine::Drawing drawing) {
     session.Execute("stats");
     session.Execute(fmt::format("bot {} 0.4", kSeconds));
     stats = session.Execute("stats");
+    stats["look"] = session.Execute("look");
   }
   std::filesystem::remove_all(content);
   return stats;
@@ -55,6 +57,7 @@ void Wave(benchmark::State& state, engine::Drawing drawing) {
     const engine::Json stats = Fight(static_cast<int>(state.range(0)), drawing);
     state.SetIterationTime(stats["simulationCpu"]["mean"].get<double>() / 1000);
     state.counters["simulation_p99_ms"] = stats["simulationCpu"]["p99"].get<double>();
+    state.SetLabel("hash " + stats["look"]["hash"].get<std::string>());
     if (drawing == engine::Drawing::Never) continue;
     state.counters["drawing_ms"] = stats["drawing"]["mean"].get<double>();
     state.counters["drawing_p99_ms"] = stats["drawing"]["p99"].get<double>();
