@@ -81,6 +81,16 @@ class StockResultTest : public LevelRoadTest {
     ASSERT_TRUE(StepUntil([&] { return !IsUp("ResultPanel"); }, 5));
     Step(5);
   }
+  /// A loss with restarts left to give for free: the restart panel comes up, showing only the one restart button, and
+  /// a double tap on it restarts.
+  void RestartForFree(const std::string& button) {
+    args->RestartsCount = 2;
+    Open(false);
+    EXPECT_TRUE(IsUp("RestartPanel"));
+    EXPECT_EQ(CanPress("m_reviveDefaultButton"), button == "m_reviveDefaultButton");
+    DoubleTap(button);
+    StepSeconds(1);
+  }
   Lines TakeOffers() {
     Lines names = TakeOutputNames("analytics");
     std::erase_if(names, [](const std::string& name) { return !name.starts_with("offer_"); });
@@ -168,11 +178,7 @@ TEST_F(StockResultTest, ALossOffersARestartForAVideoOrForFreeAndTheCountdownRefu
   EXPECT_EQ(restartRequests, 1);
   EXPECT_THAT(TakeOffers(), ElementsAre("offer_show_popup", "offer_accept_popup"));
 
-  args->RestartsCount = 2;
-  Open(false);
-  EXPECT_TRUE(IsUp("RestartPanel"));
-  DoubleTap("m_reviveDefaultButton");
-  StepSeconds(1);
+  RestartForFree("m_reviveDefaultButton");
   EXPECT_EQ(restartRequests, 2);
   EXPECT_THAT(TakeOffers(), ElementsAre("offer_show_popup"));
 
@@ -227,12 +233,7 @@ TEST_F(StockResultTest, TheShortAndSmallButtonsDoWhatTheFullSizedOnesDo) {
   EXPECT_EQ(restartRequests, 2);
   EXPECT_THAT(TakeOffers(), ElementsAre("offer_show_popup", "offer_accept_popup"));
 
-  args->RestartsCount = 2;
-  Open(false);
-  EXPECT_TRUE(IsUp("RestartPanel"));
-  EXPECT_FALSE(CanPress("m_reviveDefaultButton"));
-  DoubleTap("m_reviveSmallButton");
-  StepSeconds(1);
+  RestartForFree("m_reviveSmallButton");
   EXPECT_EQ(restartRequests, 3);
   EXPECT_EQ(menuRequests, 1);
 }
