@@ -17,6 +17,7 @@ from skeleton import BONES, HEAD_CENTRE, HEAD_RADIUS, solve
 
 BODY_QUADS = 1000
 FACE_DEGREES = 116  # how much of the head the face patch spans, each way
+SHADOW_SHARE = 0.25  # of the skin's faces, kept in the copy that casts its shadow
 
 
 def select(*objects):
@@ -120,6 +121,24 @@ def finish_skin(body):
     body.data.materials.append(material("figure"))
 
 
+def add_shadow_stand_in(body):
+    """A coarse copy of the finished skin that casts the body's shadow in its place: a texel of the shadow map is wider
+    than most of the skin's faces, so the shadow looks the same, and costs a quarter as much to draw."""
+    select(body)
+    bpy.ops.object.duplicate()
+    stand_in = bpy.context.view_layer.objects.active
+    stand_in.name = stand_in.data.name = "BodyShadow"
+    decimate = stand_in.modifiers.new("Decimate", "DECIMATE")
+    decimate.ratio = SHADOW_SHARE
+    bpy.ops.object.modifier_move_to_index(modifier=decimate.name, index=0)
+    bpy.ops.object.modifier_apply(modifier=decimate.name)
+    bpy.ops.object.vertex_group_limit_total(limit=4)
+    bpy.ops.object.vertex_group_normalize_all(lock_active=False)
+    while stand_in.data.uv_layers:
+        stand_in.data.uv_layers.remove(stand_in.data.uv_layers[0])
+    body["castShadows"], stand_in["shadowsOnly"] = 0, 1
+
+
 def add_face(rig, name, extent, cells=8):
     """A patch just off the front of the head, showing the texture from 0 to `extent` each way."""
     grid = [(u / cells, v / cells) for v in range(cells + 1) for u in range(cells + 1)]
@@ -167,6 +186,7 @@ def build(skin):
     bind(body, rig)
     add_head(body)
     finish_skin(body)
+    add_shadow_stand_in(body)
     add_face(rig, "Face", 0.5)
     add_face(rig, "DeadHead", 1)
     bpy.data.materials["face"].blend_method = "BLEND"
@@ -193,5 +213,6 @@ if __name__ == "__main__":
     elif task[0] == "quads":
         Path(task[1]).write_text(json.dumps(quads()))
     else:
-        with model("figure", export_colors=False, export_force_sampling=False, export_frame_range=False):
+        with model("figure", export_colors=False, export_force_sampling=False, export_frame_range=False,
+                   export_extras=True):
             build(json.loads(Path(task[1]).read_text()))

@@ -12,6 +12,7 @@ void Renderer::Describe(Fields& fields) {
   fields("materials", materials);
   fields("material", firstMaterial);
   fields("castShadows", castShadows);
+  fields("shadowsOnly", shadowsOnly);
   fields("receiveShadows", receiveShadows);
   fields("sortingOrder", sortingOrder);
 }

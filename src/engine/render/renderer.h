@@ -40,6 +40,9 @@ class Renderer : public Component {
   std::vector<std::shared_ptr<Material>> materials;
   /// Only draws with an opaque material cast shadows.
   bool castShadows = true;
+  /// Drawn into the sun's shadow map and into no picture: a coarser stand-in that casts the shadow of a detailed
+  /// renderer beside it, which then casts none itself.
+  bool shadowsOnly = false;
   bool receiveShadows = true;
   /// Within a queue the lower order draws first, whatever the distance.
   int sortingOrder = 0;

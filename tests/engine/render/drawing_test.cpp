@@ -133,7 +133,7 @@ TEST_F(DrawingTest, ShadowTakesAwayTheSunAndLeavesTheAmbientLight) {
             "Environment": {"ambientSky": [0.4, 0, 0, 1], "ambientGround": [0, 0.4, 0, 1]}}})");
   MeshRenderer& wall = Shape("quad", {0, 0, 2}, kWhite, R"("lit")");
   wall.GetNode()->SetLocalScale(Vec3(4));
-  MeshRenderer& caster = Shape("quad", {-1, 0, 0}, kWhite, R"("lit")");
+  MeshRenderer& caster = Shape("quad", {-1, 0, 0}, kRed, R"("lit")");
   const Color ambient{0.2f, 0.2f, 0};
   const Color sunlit{0.7f, 0.7f, 0.5f};
   EXPECT_THAT(SeenAt({1, 0, 2}), LooksLike(ambient));
@@ -144,6 +144,9 @@ TEST_F(DrawingTest, ShadowTakesAwayTheSunAndLeavesTheAmbientLight) {
     EXPECT_THAT(SeenAt({1, 0, 2}), LooksLike(sunlit));
     *setting = true;
   }
+  caster.shadowsOnly = true;
+  EXPECT_THAT(SeenAt({1, 0, 2}), LooksLike(ambient)) << "a stand-in still casts";
+  EXPECT_THAT(SeenAt({-1, 0, 0}), LooksLike(sunlit)) << "but is not seen: the wall behind it is";
 }
 
 TEST_F(DrawingTest, FogFadesIntoTheSkyOfTheEnvironmentInForce) {

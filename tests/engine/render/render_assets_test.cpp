@@ -20,7 +20,7 @@ constexpr const char* kTriangle = R"({
   "asset": {"version": "2.0"},
   "scenes": [{"nodes": [0]}],
   "nodes": [{"name": "Arm", "translation": [1, 2, 3], "rotation": [0, 0.7071068, 0, 0.7071068], "children": [1]},
-            {"name": "Flag", "mesh": 0, "extras": {"castShadows": 0}}],
+            {"name": "Flag", "mesh": 0, "extras": {"castShadows": 0, "shadowsOnly": true}}],
   "meshes": [{"name": "Cloth", "primitives": [{"attributes": {"POSITION": 0}, "material": 0},
                                               {"attributes": {"POSITION": 0}, "material": 1},
                                               {"attributes": {"POSITION": 0}, "material": 2}]}],
@@ -58,6 +58,7 @@ TEST_F(RenderAssetsTest, ModelIsMirroredIntoOurSpace) {
   EXPECT_LT(glm::distance(flag.TransformPoint(mesh.vertices[1]), Vec3(-1, 2, 2)), 1e-4f);
   EXPECT_LT(glm::distance(flag.TransformDirection(mesh.normals[0]), -kRight), 1e-4f);
   EXPECT_FALSE(flag.Get<MeshRenderer>()->castShadows);
+  EXPECT_TRUE(flag.Get<MeshRenderer>()->shadowsOnly);
 
   const auto clip = Assets::Load<AnimationClip>("flag#Wave");
   EXPECT_EQ(clip->seconds, 1);

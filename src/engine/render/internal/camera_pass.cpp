@@ -80,7 +80,7 @@ void CameraPass::Collect(const Camera& camera, const Frustum& volume, Purpose pu
   const Vec3 eye = camera.GetNode()->Position();
   for (Renderer* renderer : Global<Stage>().renderers) {
     if (!renderer || !camera.cullingMask.Contains(renderer->GetNode()->Layer())) continue;
-    if (purpose == Purpose::Shadows && !renderer->castShadows) continue;
+    if (purpose == Purpose::Shadows ? !renderer->castShadows : renderer->shadowsOnly) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!volume.Intersects(bounds)) continue;
     const Vec3 offset = glm::abs(bounds.Center() - eye);

@@ -28,11 +28,14 @@ Json PoseOf(const tinygltf::Node& node) {
           {"scale", ToJson(Vec3(ToVector(node.scale, Vec4(1))))}};
 }
 
-/// Modelling tools write a custom property that is off either as false or as 0.
-bool IsSwitchedOff(const tinygltf::Value& extras, const std::string& name) {
-  if (!extras.Has(name)) return false;
+/// Modelling tools write a custom property that is on or off either as a boolean or as a number; null if it is absent
+/// or neither.
+std::optional<bool> Switch(const tinygltf::Value& extras, const std::string& name) {
+  if (!extras.Has(name)) return std::nullopt;
   const tinygltf::Value& value = extras.Get(name);
-  return value.IsBool() ? !value.Get<bool>() : value.IsNumber() && value.GetNumberAsDouble() == 0;
+  if (value.IsBool()) return value.Get<bool>();
+  if (value.IsNumber()) return value.GetNumberAsDouble() != 0;
+  return std::nullopt;
 }
 
 class TreeReader {
@@ -59,7 +62,9 @@ class TreeReader {
   Json RendererOf(const tinygltf::Node& node) const {
     const auto& [mesh, materialKeys] = At(meshes, node.mesh);
     Json fields = {{"mesh", mesh->assetKey}, {"materials", materialKeys}};
-    if (IsSwitchedOff(node.extras, "castShadows")) fields["castShadows"] = false;
+    for (const char* name : {"castShadows", "shadowsOnly"}) {
+      if (const auto on = Switch(node.extras, name)) fields[name] = *on;
+    }
     if (node.skin < 0 && mesh->blendShapes.empty()) return {{"MeshRenderer", fields}};
     if (node.skin >= 0) {
       for (int joint : At(file.skins, node.skin).joints) fields["bones"].push_back(At(file.nodeNames, joint));
