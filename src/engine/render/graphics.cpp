@@ -133,4 +133,8 @@ void Graphics::DrawCamera(const Camera& camera) {
 
 Bitmap Graphics::ReadPixels(const RenderTexture& texture) { return backend ? backend->device.Read(texture) : Bitmap(); }
 
+void Graphics::Upload(const Texture& texture) {
+  if (backend) internal::GpuTexture::Of(texture, backend->device.Context());
+}
+
 }  // namespace engine

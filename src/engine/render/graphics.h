@@ -62,6 +62,9 @@ class Graphics {
   void DrawCamera(const Camera& camera);
   /// Empty without a context.
   Bitmap ReadPixels(const RenderTexture& texture);
+  /// Makes the device's copy of the texture now, which the first draw that reads it would otherwise stop to make:
+  /// on a software rasteriser a mipmapped picture can take tens of milliseconds. Loading does it for every picture.
+  void Upload(const Texture& texture);
 
  private:
   struct Backend;

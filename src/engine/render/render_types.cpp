@@ -5,6 +5,8 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/assets/assets.h"
+#include "engine/core/global.h"
+#include "engine/render/graphics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -22,6 +24,8 @@ constexpr float kBevel = 0.04f;
 std::shared_ptr<Asset> LoadTexture(const ContentFile& file) {
   auto texture = std::make_shared<Texture>(Bitmap::Decode(file.bytes));
   texture->mipmaps = true;
+  // Content is loaded as a scene is made, before it is drawn, so that is the time to pay for the upload.
+  if (auto* graphics = FindGlobal<Graphics>()) graphics->Upload(*texture);
   return texture;
 }
 

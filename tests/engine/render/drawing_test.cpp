@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/assets/assets.h"
 #include "engine/core/global.h"
 #include "engine/render/camera.h"
@@ -126,6 +128,22 @@ TEST_F(DrawingTest, OwnMaterialChangesOneRendererAndItsOffsetPicksPartOfTheTextu
   atlas->EditPixels().SetPixel(0, 1, kYellow);
   EXPECT_THAT(SeenAt({1, 0, 0}), LooksLike(kYellow));
   EXPECT_THAT(SeenAt({-1, 0, 0}), LooksLike(kWhite));
+}
+
+TEST_F(DrawingTest, PictureFromContentIsOnTheDeviceFromLoadingAndStillTakesEdits) {
+  const auto path = folder.path / "picture.png";
+  ASSERT_TRUE(Bitmap(2, 2, kRed).WritePng(path));
+  std::ifstream file(path, std::ios::binary);
+  WriteContent("textures/picture.png", std::string(std::istreambuf_iterator<char>(file), {}));
+  const auto picture = Assets::Load<Texture>("picture");
+  MeshRenderer& shown = Shape("quad", {}, kWhite);
+  shown.OwnMaterial()->SetMainTexture(picture);
+  EXPECT_THAT(SeenAt({}), LooksLike(kRed));
+  picture->EditPixels().SetPixel(0, 0, kGreen);
+  picture->EditPixels().SetPixel(1, 0, kGreen);
+  picture->EditPixels().SetPixel(0, 1, kGreen);
+  picture->EditPixels().SetPixel(1, 1, kGreen);
+  EXPECT_THAT(SeenAt({}), LooksLike(kGreen));
 }
 
 TEST_F(DrawingTest, ShadowTakesAwayTheSunAndLeavesTheAmbientLight) {
