@@ -1,4 +1,6 @@
 #include "engine/assets/assets.h"
+#include "engine/core/global.h"
+#include "engine/render/graphics.h"
 #include "engine/render/internal/gltf_import.h"
 
 namespace engine::internal {
@@ -13,6 +15,7 @@ std::shared_ptr<Texture> ImportTexture(const GltfFile& file, const tinygltf::Tex
   texture->mipmaps = true;
   texture->wrap = sampler.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE ? WrapMode::Clamp : WrapMode::Repeat;
   texture->filter = sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST ? FilterMode::Point : FilterMode::Bilinear;
+  if (auto* graphics = FindGlobal<Graphics>()) graphics->Upload(*texture);
   return texture;
 }
 
