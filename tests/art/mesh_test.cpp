@@ -76,11 +76,12 @@ TEST_F(DrawnArtTest, BatchingLeavesThePictureTheSame) {
       {"name": "Mirrored", "template": "ball", "position": [-1.5, 0, 0], "scale": [-1.5, 1.5, 1.5]},
       {"name": "Squashed", "template": "ball", "position": [1.2, 0, 0], "scale": [2.5, 0.4, 2.5]},
       {"name": "Hidden", "template": "ball", "position": [0, 0, -1], "components": {"MeshRenderer": {"enabled": false}}},
-      {"name": "Lamp", "template": "ball", "position": [0, 1, 1], "components": {"MeshRenderer": {"castShadows": false}}}]})");
+      {"name": "Lamp", "template": "ball", "position": [0, 1, 1], "components": {"MeshRenderer": {"castShadows": false}}},
+      {"name": "StandIn", "template": "ball", "position": [0.9, 1.2, 1], "components": {"MeshRenderer": {"shadowsOnly": true}}}]})");
   const engine::Bitmap before = Shot();
 
   root->Get<AreaBatcher>()->Batch();
-  EXPECT_EQ(root->Get<AreaBatcher>()->Patches().size(), 2u);
+  EXPECT_EQ(root->Get<AreaBatcher>()->Patches().size(), 3u) << "what casts, the lamp that does not, the stand-in";
   const engine::Bitmap after = Shot();
   int changed = 0;
   for (int y = 0; y < kScreenSize; ++y) {

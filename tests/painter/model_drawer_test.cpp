@@ -180,7 +180,7 @@ TEST_F(ModelDrawerTest, RayFlipsItsFalloffEachTimeItIsApplied) {
 
 TEST_F(ModelDrawerTest, HolesLandOnAScaledTurnedFigureAsItIsPosedAndStay) {
   Node* figure = Spawn(R"({"model": "figure", "position": [0, -1.2, 2.5], "rotation": [0, 150, 0], "scale": 1.5})");
-  auto& body = *figure->GetInChildren<SkinnedMeshRenderer>();
+  auto& body = *figure->Find("Body")->Get<SkinnedMeshRenderer>();
   Node* node = body.GetNode();
   drawer->textureName = "_HoleTex";
   drawer->SetBrushColor(kBlack);

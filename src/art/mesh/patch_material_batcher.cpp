@@ -8,9 +8,10 @@
 namespace art {
 namespace {
 
-/// Only sources that agree in this can share an object: a ceiling must not start to cast a shadow.
-std::pair<bool, bool> ShadowsOf(const engine::Renderer& renderer) {
-  return {renderer.castShadows, renderer.receiveShadows};
+/// Only sources that agree in this can share an object: a ceiling must not start to cast a shadow, nor a shadow's
+/// stand-in be seen.
+std::tuple<bool, bool, bool> ShadowsOf(const engine::Renderer& renderer) {
+  return {renderer.castShadows, renderer.receiveShadows, renderer.shadowsOnly};
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ void PatchMaterialBatcher::Batch(const BatchSettings& settings, std::span<const 
     }
     if (simpleMeshes.back().VCount() > 0 && ShadowsOf(*filters.back()) != ShadowsOf(*source)) addSlot();
     while (!MeshBatcher::Batch(settings, simpleMeshes.back(), *source, submesh, *filters.back()->GetNode())) addSlot();
-    std::tie(filters.back()->castShadows, filters.back()->receiveShadows) = ShadowsOf(*source);
+    engine::Renderer& made = *filters.back();
+    std::tie(made.castShadows, made.receiveShadows, made.shadowsOnly) = ShadowsOf(*source);
     source->GetNode()->SetActive(false);
   }
   for (std::size_t slot = 0; slot < filters.size(); ++slot) filters[slot]->SetSharedMesh(simpleMeshes[slot].ToMesh());

@@ -9,8 +9,9 @@ namespace engine {
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 
-/// A picture that shaders can sample. As an asset it is a PNG file in textures/, with mip levels; made in code it has
-/// none. Its pixels stay in memory and reach the device when it is next drawn with.
+/// A picture that shaders can sample. As an asset it is a PNG file in textures/, with mip levels, and goes to the
+/// device as it is loaded; made in code it has none, and goes when it is first drawn with. Its pixels stay in memory,
+/// and changes to them reach the device when it is next drawn with.
 class Texture : public Asset {
  public:
   explicit Texture(Bitmap pixels);
@@ -28,7 +29,7 @@ class Texture : public Asset {
 
   FilterMode filter = FilterMode::Bilinear;
   WrapMode wrap = WrapMode::Clamp;
-  /// Set it before the texture is first drawn with.
+  /// Set it before the texture first goes to the device.
   bool mipmaps = false;
   mutable internal::GpuCache gpu;
   /// The rows, from x up to y, that have been pasted into since the device last looked.

@@ -60,7 +60,7 @@ TEST_F(CameraTest, RendererHearsOnceThatItLeftEveryViewWithoutAContext) {
 TEST_F(CameraTest, SkinnedBodyIsSeenWhereItsBonesAre) {
   Spawn(R"({"components": {"Camera": {}}})");
   Node* figure = Spawn(R"({"model": "figure", "position": [50, 0, 5]})");
-  const Renderer& body = *figure->GetInChildren<SkinnedMeshRenderer>();
+  const Renderer& body = *figure->Find("Body")->Get<SkinnedMeshRenderer>();
   EXPECT_FALSE(body.IsVisible());
   figure->Find("Hips")->SetPosition({0, 0, 5});
   EXPECT_TRUE(body.IsVisible());

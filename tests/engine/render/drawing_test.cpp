@@ -130,7 +130,7 @@ TEST_F(DrawingTest, OwnMaterialChangesOneRendererAndItsOffsetPicksPartOfTheTextu
   EXPECT_THAT(SeenAt({-1, 0, 0}), LooksLike(kWhite));
 }
 
-TEST_F(DrawingTest, PictureFromContentIsOnTheDeviceFromLoadingAndStillTakesEdits) {
+TEST_F(DrawingTest, PictureFromContentIsDrawnAndTakesRowsPastedIn) {
   const auto path = folder.path / "picture.png";
   ASSERT_TRUE(Bitmap(2, 2, kRed).WritePng(path));
   std::ifstream file(path, std::ios::binary);
@@ -139,10 +139,7 @@ TEST_F(DrawingTest, PictureFromContentIsOnTheDeviceFromLoadingAndStillTakesEdits
   MeshRenderer& shown = Shape("quad", {}, kWhite);
   shown.OwnMaterial()->SetMainTexture(picture);
   EXPECT_THAT(SeenAt({}), LooksLike(kRed));
-  picture->EditPixels().SetPixel(0, 0, kGreen);
-  picture->EditPixels().SetPixel(1, 0, kGreen);
-  picture->EditPixels().SetPixel(0, 1, kGreen);
-  picture->EditPixels().SetPixel(1, 1, kGreen);
+  picture->Paste(Bitmap(2, 2, kGreen), {0, 0});
   EXPECT_THAT(SeenAt({}), LooksLike(kGreen));
 }
 

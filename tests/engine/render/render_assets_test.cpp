@@ -83,7 +83,7 @@ TEST_F(RenderAssetsTest, PlainModelMaterialsBecomeSharedOnesUnlessAFileHasTheirN
 
 TEST_F(RenderAssetsTest, FigureAtRestBakesToItsOwnMeshAndFollowsItsBones) {
   Node* figure = Spawn(R"({"model": "figure", "position": [3, 0, 4], "rotation": [0, 70, 0]})");
-  const auto& body = *figure->GetInChildren<SkinnedMeshRenderer>();
+  const auto& body = *figure->Find("Body")->Get<SkinnedMeshRenderer>();
   const Bounds rest = body.SharedMesh()->bounds;
   EXPECT_LT(glm::distance(body.BakeMesh()->bounds.max, rest.max), 1e-3f);
   figure->Find("RightArm")->SetLocalEulerAngles({0, 0, -80});

@@ -1,5 +1,6 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/render/internal/gltf_import.h"
 #include "engine/render/matrices.h"
