@@ -1,8 +1,10 @@
-// What a crowd costs in the last arena: its enemies are all there at once, and the bot fights them by touch.
+// What the last arena's wave of twenty costs, as the game plays it and as a crowd that is all there at once; the bot
+// fights both by touch.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -73,6 +75,51 @@ BENCHMARK_CAPTURE(Wave, Simulated, engine::Drawing::Never)
     ->UseManualTime();
 BENCHMARK_CAPTURE(Wave, Drawn, engine::Drawing::EveryFrame)
     ->Arg(20)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+bool Holds(const engine::Json& list, const std::string& entry) {
+  return std::ranges::any_of(list, [&](const engine::Json& item) { return item == entry; });
+}
+
+/// The last arena as the game has it, played by the bot from its first wave; the figures are those of its fourth wave,
+/// the twenty, from its caption to the shop that follows it.
+void ArenaWave(benchmark::State& state, engine::Drawing drawing) {
+  for ([[maybe_unused]] auto iteration : state) {
+    playtest::Session session(
+        {.scene = "event/EventArena3", .drawing = drawing, .remote = {{"event_player_health", "1000000"}}});
+    const auto playUntil = [&](const auto& seen) {
+      // In short turns, so that the wave's caption is seen while it stands.
+      for (int turn = 0; turn < 1500; ++turn) {
+        session.Execute("bot 0.2 0.4");
+        if (seen(session.Execute("look"))) return true;
+      }
+      state.SkipWithError("The arena never got there");
+      return false;
+    };
+    if (!playUntil([](const engine::Json& look) { return Holds(look["texts"], "Wave 4"); })) return;
+    session.Execute("stats");
+    if (!playUntil([](const engine::Json& look) { return Holds(look["panels"], "AbilityShopPanel"); })) return;
+    const engine::Json stats = session.Execute("stats");
+    state.SetLabel("hash " + session.Execute("look")["hash"].get<std::string>());
+    state.counters["frames"] = stats["frames"].get<double>();
+    if (drawing == engine::Drawing::Never) {
+      state.SetIterationTime(stats["simulationCpu"]["mean"].get<double>() / 1000);
+      state.counters["simulation_p99_ms"] = stats["simulationCpu"]["p99"].get<double>();
+      continue;
+    }
+    // While drawing, the simulation shares the processor with the rasteriser's threads, so only the drawing is told.
+    state.SetIterationTime(stats["drawing"]["mean"].get<double>() / 1000);
+    state.counters["drawing_p99_ms"] = stats["drawing"]["p99"].get<double>();
+    state.counters["draw_calls"] = stats["maxDrawCalls"].get<double>();
+  }
+}
+BENCHMARK_CAPTURE(ArenaWave, Simulated, engine::Drawing::Never)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(ArenaWave, Drawn, engine::Drawing::EveryFrame)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
