@@ -269,11 +269,17 @@ TEST_F(EventPlay, TimeRunsOutInALevelWhichIsStillPlayedToItsEndUnderItsOwnNumber
   WinArena();
   StartArena();
   Do(kWaitForTimeOff);
-  TakeAnalytics("bonus_complete_level");
+  TakeOutputs("analytics");
   WinArena("Arena 2 won!");
-  const std::vector<Json> won = TakeAnalytics("bonus_complete_level");
-  ASSERT_THAT(won, testing::SizeIs(1));
-  EXPECT_EQ(won[0]["bonus_level_number"], 2);
+  int won = 0;
+  int steps = 0;
+  for (const Json& sent : TakeOutputs("analytics")) {
+    if (sent["name"] != "bonus_complete_level" && sent["name"] != "bonus_complete_step") continue;
+    (sent["name"] == "bonus_complete_level" ? won : steps) += 1;
+    EXPECT_EQ(sent["values"]["bonus_level_number"], 2) << sent.dump();
+  }
+  EXPECT_EQ(won, 1);
+  EXPECT_GT(steps, 0);
   DismissTimeOff();
   ExpectMainGameWorks();
 }

@@ -20,6 +20,11 @@ void EventLevelLoader::Inject(engine::Container& container) {
   levelEventData = container.Resolve<LevelEventData>();
 }
 
+int EventLevelLoader::PlayedLevelNumber() const {
+  const int loaded = LoadedLevelNumber();
+  return loaded > 0 ? loaded : levelEventData->Data().CurrentLevel + 1;
+}
+
 void EventLevelLoader::LoadCurrentLevel(engine::Callback<> levelLoaded) {
   const EventLevelConfig* level = eventConfig->GetLevel(levelEventData->Data().CurrentLevel);
   if (!level) return;

@@ -21,6 +21,8 @@ class EventLevelLoader final : public engine::Object {
   /// From 1, the number of the level that was loaded last, or 0 when none is. It stays as it was when the event
   /// ends in the middle of a level, which is then played to its end under its own number.
   int LoadedLevelNumber() const { return currentInfo ? loadedIndex + 1 : 0; }
+  /// From 1, the number of the level being played: the loaded one, or else the one that is next.
+  int PlayedLevelNumber() const;
 
  private:
   engine::Ref<EventConfig> eventConfig;

@@ -43,9 +43,6 @@ EventLevelController& BaseEventState::Level() const {
   return *gameDataModel->EventCurrentLevel.As<EventLevelController>();
 }
 
-int BaseEventState::LevelNumber() const {
-  const int loaded = eventLevelLoader->LoadedLevelNumber();
-  return loaded > 0 ? loaded : levelEventData->Data().CurrentLevel + 1;
-}
+int BaseEventState::LevelNumber() const { return eventLevelLoader->PlayedLevelNumber(); }
 
 }  // namespace event

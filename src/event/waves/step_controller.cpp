@@ -6,6 +6,7 @@
 #include "engine/inject/container.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/application.h"
+#include "event/scheduling/event_level_loader.h"
 #include "event/scheduling/level_event_data.h"
 #include "event/waves/ability_shop_trigger.h"
 #include "flow/distributor/interstitial.h"
@@ -51,6 +52,7 @@ void StepController::Inject(engine::Container& from) {
   ads = from.Resolve<framework::IAds>();
   analytics = from.Resolve<framework::IAnalytics>();
   levelEventData = from.Resolve<LevelEventData>();
+  levelLoader = from.TryResolve<EventLevelLoader>();
   signalBus = from.Resolve<engine::SignalBus>();
   weaponsController = from.Resolve<gameplay::WeaponsController>();
 }
@@ -178,8 +180,10 @@ engine::Task StepController::FinishLevel() {
 }
 
 engine::Task StepController::PauseBetweenSteps() {
-  analytics->CustomEvent("bonus_complete_step", {{"step_number", currentWaveIndex + 1},
-                                                 {"bonus_level_number", levelEventData->Data().CurrentLevel + 1}});
+  analytics->CustomEvent("bonus_complete_step",
+                         {{"step_number", currentWaveIndex + 1},
+                          {"bonus_level_number",
+                           levelLoader ? levelLoader->PlayedLevelNumber() : levelEventData->Data().CurrentLevel + 1}});
   co_await engine::Seconds(kSecondsBetweenSteps);
   if (!ads->IsInterstitialAvailable() || !engine::Global<engine::Application>().networkReachable) co_return Advance();
   isAdShowing = true;

@@ -23,6 +23,7 @@ class WeaponsController;
 
 namespace event {
 
+class EventLevelLoader;
 class LevelEventData;
 
 /// Plays the steps of an event level in order, and reports the level as won after the last. A step ends when every one
@@ -82,6 +83,8 @@ class StepController final : public gameplay::TriggerableContainer, public gamep
   engine::Ref<framework::IAds> ads;
   engine::Ref<framework::IAnalytics> analytics;
   engine::Ref<LevelEventData> levelEventData;
+  /// Absent where a level is played without the event around it.
+  engine::Ref<EventLevelLoader> levelLoader;
   engine::Ref<engine::SignalBus> signalBus;
   engine::Ref<gameplay::WeaponsController> weaponsController;
 
