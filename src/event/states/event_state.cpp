@@ -55,9 +55,11 @@ void EventState::OnPanelHidden(const std::string& panelId) {
 }
 
 void EventState::LeaveTimedOut() {
+  flow::HideIfShown(*uiManager, UIPanels::EventMapPanel);
+  eventLevelLoader->UnloadLevel();
   uiManager->ShowPanel(UIPanels::EventEndPanel, EventEndPanelData::TimeOff());
   foldingPanelController->HideFoldingPanel(0);
-  LeaveForMenu();
+  GoToMenu();
 }
 
 void EventState::LeaveForMenu() {
