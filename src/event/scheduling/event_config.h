@@ -61,7 +61,9 @@ class EventConfig final : public framework::RemoteConfig {
   const EventLevelConfig* GetLevel(int index) const;
   const EventLevelConfig* GetLevel(std::string_view levelId) const;
   const EventRewardData* GetReward(std::string_view rewardId) const;
-  int LevelCount() const { return static_cast<int>(levelsSequense.size()); }
+  const std::vector<EventLevelConfig>& LevelConfigs() const { return levelsSequense; }
+  const std::vector<EventRewardData>& RewardData() const { return rewardData; }
+  int LevelCount() const { return static_cast<int>(LevelConfigs().size()); }
 
   /// The first session in which the event is offered.
   int sessionNumberToShow = 0;

@@ -124,7 +124,7 @@ bool EventShowController::HasReward() const {
 
 bool EventShowController::HasReward(std::string& resultId) const {
   resultId.clear();
-  for (const EventRewardData& reward : levelEventConfig->rewardData) {
+  for (const EventRewardData& reward : levelEventConfig->RewardData()) {
     if (levelEventData->IsClaimed(reward.rewardId)) continue;
     resultId = reward.rewardId;
     return true;
