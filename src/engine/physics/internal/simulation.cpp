@@ -7,6 +7,7 @@
 #include "engine/physics/internal/body.h"
 #include "engine/physics/internal/fixture.h"
 #include "engine/physics/internal/link.h"
+#include "engine/physics/internal/near_pairs.h"
 #include "engine/physics/physics_settings.h"
 
 namespace engine::internal {
@@ -48,6 +49,7 @@ bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBro
 
 Simulation::Simulation() {
   world.getPairCache()->setOverlapFilterCallback(&filter);
+  dispatcher.setNearCallback(&TestPairUnlessApart);
   world.setForceUpdateAllAabbs(false);
   world.getSolverInfo().m_restitutionVelocityThreshold = kBounceSpeed;
   ReadSettings();
