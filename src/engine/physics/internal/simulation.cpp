@@ -74,8 +74,12 @@ void Simulation::ReadSettings() {
 }
 
 void Simulation::Add(Link& link) {
-  links.push_back(&link);
+  loose.push_back(&link);
   bodiesChanged = true;
+}
+
+void Simulation::Loosen(Link& link) {
+  loose.insert(std::ranges::upper_bound(loose, link.serial, {}, &Link::serial), &link);
 }
 
 void Simulation::Remove(Fixture& fixture) {
@@ -165,7 +169,11 @@ void Simulation::PrepareStep() {
   }
   if (!std::exchange(bodiesChanged, false)) return;
 
-  for (Link* link : links) link->Engage();
+  std::vector<Link*> stillLoose;
+  for (Link* link : loose) {
+    if (!link->Engage()) stillLoose.push_back(link);
+  }
+  loose = std::move(stillLoose);
   dynamic.clear();
   std::ranges::copy_if(bodies, std::back_inserter(dynamic), &Body::IsDynamic);
   std::ranges::sort(dynamic, {}, &Body::ShowOrder);
