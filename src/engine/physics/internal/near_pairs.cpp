@@ -58,11 +58,10 @@ btScalar SegmentDistance(const btVector3& p1, const btVector3& q1, const btVecto
 /// Beyond Bullet's own tolerances, so that a pair that it might still have touched is always left to it.
 constexpr btScalar kApartSlack = 0.005f;
 
-bool HasPoints(btCollisionAlgorithm* algorithm) {
-  if (!algorithm) return false;
+bool HasPoints(btCollisionAlgorithm& algorithm) {
   static thread_local btManifoldArray manifolds;
   manifolds.resize(0);
-  algorithm->getAllContactManifolds(manifolds);
+  algorithm.getAllContactManifolds(manifolds);
   for (int i = 0; i < manifolds.size(); ++i) {
     if (manifolds[i]->getNumContacts() > 0) return true;
   }
@@ -72,6 +71,9 @@ bool HasPoints(btCollisionAlgorithm* algorithm) {
 }  // namespace
 
 void TestPairUnlessApart(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  // A pair is always tested on first meeting, which gives it its manifold: Bullet wakes whatever shares one with a
+  // moving kinematic body, points or none, and numbers the manifolds in the order they were made.
+  if (!pair.m_algorithm) return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   const auto& first = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto& second = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   const auto a = RoundedOf(first);
@@ -80,7 +82,7 @@ void TestPairUnlessApart(btBroadphasePair& pair, btCollisionDispatcher& dispatch
     const btScalar gap = SegmentDistance(a->from, a->to, b->from, b->to) - a->radius - b->radius;
     const btScalar kept =
         std::max({gContactBreakingThreshold, Actor::Of(first).breakingThreshold, Actor::Of(second).breakingThreshold});
-    if (gap > kept + kApartSlack && !HasPoints(pair.m_algorithm)) return;
+    if (gap > kept + kApartSlack && !HasPoints(*pair.m_algorithm)) return;
   }
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
