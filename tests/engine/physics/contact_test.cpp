@@ -116,57 +116,5 @@ TEST_F(ContactTest, APooledBodyEntersAgainAndLeavesNoTrailFromWhereItWas) {
   EXPECT_THAT(std::ranges::count(zone->lines, "in Bullet"), 2);
 }
 
-TEST_F(ContactTest, RoundShapesThatCloseInMeetHoweverTheyLie) {
-  // A bar lying along x, 2 m long and 0.2 m thick, the centres of its ends at x = +-0.9; and shapes that float.
-  constexpr const char* kBar =
-      R"("CapsuleCollider": {"radius": 0.1, "height": 2, "axis": "X"}, "Rigidbody": {"isKinematic": true})";
-  constexpr const char* kBall = R"("SphereCollider": {"radius": 0.2}, "Rigidbody": {"useGravity": false})";
-  constexpr const char* kRodAlongX =
-      R"("CapsuleCollider": {"radius": 0.05, "height": 1, "axis": "X"}, "Rigidbody": {"useGravity": false})";
-  constexpr const char* kRodAlongZ =
-      R"("CapsuleCollider": {"radius": 0.05, "height": 1, "axis": "Z"}, "Rigidbody": {"useGravity": false})";
-  constexpr const char* kUprightRod =
-      R"("CapsuleCollider": {"radius": 0.05, "height": 0.6}, "Rigidbody": {"useGravity": false})";
-  // Near enough for their boxes to overlap, too far for a contact; then just touching.
-  constexpr float kApart = 0.04f;
-  constexpr float kOverlap = 0.005f;
-  struct Case {
-    const char* name;
-    const char* support;
-    const char* other;
-    /// Where the other touches the support, and the way out of the contact.
-    Vec3 touching, away;
-    const char* rotation;
-  };
-  const Case cases[] = {
-      {"ball on ball", R"("SphereCollider": {"radius": 0.3}, "Rigidbody": {"isKinematic": true})", kBall,
-       glm::normalize(Vec3(1, 1, 1)) * (0.5f - kOverlap), glm::normalize(Vec3(1, 1, 1)), "[0, 0, 0]"},
-      {"ball beside the bar's middle", kBar, kBall, {0.3f, 0, 0.3f - kOverlap}, {0, 0, 1}, "[0, 0, 0]"},
-      {"ball beyond the bar's end", kBar, kBall, {1.2f - kOverlap, 0, 0}, {1, 0, 0}, "[0, 0, 0]"},
-      {"rod under and across the bar", kBar, kRodAlongZ, {0.2f, -0.15f + kOverlap, 0}, {0, -1, 0}, "[0, 0, 0]"},
-      {"rod beside and along the bar", kBar, kRodAlongX, {0.1f, 0, 0.15f - kOverlap}, {0, 0, 1}, "[0, 0, 0]"},
-      {"rod askew over the bar", kBar, kRodAlongZ, {-0.5f, 0.15f - kOverlap, 0}, {0, 1, 0}, "[0, 45, 0]"},
-      {"rod turned to meet the bar end to end", kBar, kUprightRod, {1.3f - kOverlap, 0, 0}, {1, 0, 0}, "[0, 0, 90]"},
-  };
-  std::vector<Node*> others;
-  std::vector<TouchLog*> logs;
-  for (int i = 0; i < std::ssize(cases); ++i) {
-    const Vec3 site(10.0f * static_cast<float>(i), 2, 0);
-    Make("Support", site, cases[i].support);
-    others.push_back(Make(cases[i].name, site + cases[i].touching + cases[i].away * kApart, cases[i].other,
-                          fmt::format(R"("rotation": {})", cases[i].rotation)));
-    logs.push_back(others.back()->Add<TouchLog>());
-  }
-  StepFixed(2);
-  for (int i = 0; i < std::ssize(cases); ++i) {
-    EXPECT_THAT(logs[i]->lines, IsEmpty()) << cases[i].name;
-    others[i]->SetPosition(others[i]->Position() - cases[i].away * kApart);
-  }
-  StepFixed(2);
-  for (int i = 0; i < std::ssize(cases); ++i) {
-    EXPECT_THAT(logs[i]->lines, ElementsAre("hit Support")) << cases[i].name;
-  }
-}
-
 }  // namespace
 }  // namespace engine

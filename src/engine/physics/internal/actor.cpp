@@ -40,7 +40,6 @@ void Actor::Build(std::vector<Fixture*> parts, const Pose& frame, const Role& ne
   fixtures = std::move(parts);
   role = newRole;
   object.setCollisionShape(AssembleShape(frame));
-  breakingThreshold = object.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold);
   if (!fixtures.empty()) {
     object.setFriction(fixtures.front()->collider.friction);
     object.setRestitution(fixtures.front()->collider.bounce);

@@ -43,8 +43,6 @@ class Actor {
   Role role;
   /// In the actor's frame.
   Pose centerOfMass;
-  /// How far apart Bullet keeps a point of contact with its shape.
-  btScalar breakingThreshold = 0;
 
  private:
   btCollisionShape* AssembleShape(const Pose& frame);

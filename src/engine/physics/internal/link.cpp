@@ -20,21 +20,19 @@ btTransform FrameIn(const Body& body, const Node& node, Vec3 anchor, Quat rotati
 
 }  // namespace
 
-Link::Link(Joint& joint) : serial(Global<Simulation>().NextSerial()), simulation(Global<Simulation>()), joint(joint) {
-  simulation.Add(*this);
-}
+Link::Link(Joint& joint) : simulation(Global<Simulation>()), joint(joint) { simulation.Add(*this); }
 
 Link::~Link() {
   Release();
   simulation.Remove(*this);
 }
 
-bool Link::Engage() {
-  if (constraint) return true;
+void Link::Engage() {
+  if (constraint) return;
   own = BodyOf(joint.GetNode()->Get<Rigidbody>());
   other = BodyOf(joint.connectedBody);
-  if (!own || own == other || (!other && !joint.pinnedToWorld)) return false;
-  if (!own->IsDynamic() && !(other && other->IsDynamic())) return false;
+  if (!own || own == other || (!other && !joint.pinnedToWorld)) return;
+  if (!own->IsDynamic() && !(other && other->IsDynamic())) return;
 
   const Quat zero = joint.restRotation * joint.neutral;
   const btTransform otherFrame = other ? FrameIn(*other, *joint.connectedBody->GetNode(), joint.restAnchor, zero)
@@ -47,7 +45,6 @@ bool Link::Engage() {
   simulation.world.addConstraint(constraint.get(), true);
   own->links.push_back(this);
   if (other) other->links.push_back(this);
-  return true;
 }
 
 void Link::SetLimits() {
@@ -66,7 +63,6 @@ void Link::Release() {
   if (!constraint) return;
   simulation.world.removeConstraint(constraint.get());
   constraint.reset();
-  simulation.Loosen(*this);
   for (Body* body : {own, other}) {
     if (!body) continue;
     std::erase(body->links, this);

@@ -17,12 +17,9 @@ class Link {
   explicit Link(Joint& joint);
   ~Link();
 
-  /// Makes the constraint, if it is missing and both bodies are ready for it; says whether it now has one.
-  bool Engage();
+  /// Makes the constraint, if it is missing and both bodies are ready for it.
+  void Engage();
   void Release();
-
-  /// Counts up in the order of switching on.
-  const int serial;
 
  private:
   void SetLimits();

@@ -7,7 +7,6 @@
 #include "engine/physics/internal/body.h"
 #include "engine/physics/internal/fixture.h"
 #include "engine/physics/internal/link.h"
-#include "engine/physics/internal/near_pairs.h"
 #include "engine/physics/physics_settings.h"
 
 namespace engine::internal {
@@ -49,7 +48,6 @@ bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBro
 
 Simulation::Simulation() {
   world.getPairCache()->setOverlapFilterCallback(&filter);
-  dispatcher.setNearCallback(&TestPairUnlessApart);
   world.setForceUpdateAllAabbs(false);
   world.getSolverInfo().m_restitutionVelocityThreshold = kBounceSpeed;
   ReadSettings();
@@ -74,12 +72,8 @@ void Simulation::ReadSettings() {
 }
 
 void Simulation::Add(Link& link) {
-  loose.push_back(&link);
+  links.push_back(&link);
   bodiesChanged = true;
-}
-
-void Simulation::Loosen(Link& link) {
-  loose.insert(std::ranges::upper_bound(loose, link.serial, {}, &Link::serial), &link);
 }
 
 void Simulation::Remove(Fixture& fixture) {
@@ -169,11 +163,7 @@ void Simulation::PrepareStep() {
   }
   if (!std::exchange(bodiesChanged, false)) return;
 
-  std::vector<Link*> stillLoose;
-  for (Link* link : loose) {
-    if (!link->Engage()) stillLoose.push_back(link);
-  }
-  loose = std::move(stillLoose);
+  for (Link* link : links) link->Engage();
   dynamic.clear();
   std::ranges::copy_if(bodies, std::back_inserter(dynamic), &Body::IsDynamic);
   std::ranges::sort(dynamic, {}, &Body::ShowOrder);

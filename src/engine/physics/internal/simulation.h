@@ -33,9 +33,7 @@ class Simulation : public Object {
   void Add(Link& link);
   void Remove(Fixture& fixture);
   void Remove(Body& body);
-  void Remove(Link& link) { std::erase(loose, &link); }
-  /// The link has lost its constraint, and will try to make one again when bodies next change.
-  void Loosen(Link& link);
+  void Remove(Link& link) { std::erase(links, &link); }
   void RegroupLater(Fixture& fixture) { ungrouped.push_back(&fixture); }
   void NoteBodyBuilt() { bodiesChanged = true; }
 
@@ -94,8 +92,7 @@ class Simulation : public Object {
   std::vector<Body*> bodies;
   /// The bodies that were dynamic in the last step, parents before their children.
   std::vector<Body*> dynamic;
-  /// The links that hold no constraint now, in the order of their serials.
-  std::vector<Link*> loose;
+  std::vector<Link*> links;
   bool bodiesChanged = false;
   Contacts contacts;
 };
