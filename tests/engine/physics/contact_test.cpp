@@ -116,5 +116,33 @@ TEST_F(ContactTest, APooledBodyEntersAgainAndLeavesNoTrailFromWhereItWas) {
   EXPECT_THAT(std::ranges::count(zone->lines, "in Bullet"), 2);
 }
 
+// A shield on a hand that has no body of its own, held by a still forearm, with and without a collider of its own.
+TEST_F(ContactTest, APartThatMovesAgainstAStillKinematicBodyKeepsItsTouchesAndCarriesWhatItMeets) {
+  for (const char* forearm : {R"("Rigidbody": {"isKinematic": true})",
+                              R"("SphereCollider": {"radius": 0.1}, "Rigidbody": {"isKinematic": true})"}) {
+    SCOPED_TRACE(forearm);
+    StartEngine();
+    MakeFloor();
+    Node* arm = Make("Forearm", {0, 1, 0}, forearm, R"("children": [{"name": "Shield", "position": [0, 0, 1],
+      "components": {"BoxCollider": {"size": [1, 0.1, 1]}}}])");
+    Node* shield = arm->Find("Shield");
+    Rigidbody* crate = MakeCrate({0, 1.4f, 1});
+    auto* log = crate->GetNode()->Add<TouchLog>();
+    StepSeconds(3);
+    ASSERT_THAT(log->lines, ElementsAre("hit Shield"));
+    ASSERT_TRUE(crate->IsSleeping());
+
+    // It sways under the crate a little every step, as an animation would move it, and then slides away.
+    for (int i = 0; i < 50; ++i, StepFixed()) shield->SetLocalPosition({0.01f * (i % 2), 0, 1});
+    EXPECT_THAT(log->lines, ElementsAre("hit Shield"));
+    EXPECT_NEAR(log->GetNode()->Position().y, 1.3f, 0.02f);
+    for (int i = 0; i < 50; ++i, StepFixed()) shield->SetLocalPosition({0.04f * static_cast<float>(i), 0, 1});
+    StepSeconds(2);
+    EXPECT_THAT(log->lines, testing::Contains("left Shield"));
+    EXPECT_EQ(log->lines.back(), "hit Floor");
+    EXPECT_NEAR(log->GetNode()->Position().y, 0.25f, 0.02f);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -99,6 +99,24 @@ void Actor::WakeNeighbours() {
   });
 }
 
+bool Actor::MovePart(std::size_t index, const Pose& inFrame) {
+  if (!built || role.kind != Role::Kind::Kinematic) return false;
+  WakeNeighbours();
+  if (compound) {
+    // A centre of mass means nothing to a kinematic body, so it stays where it was.
+    compound->updateChildTransform(static_cast<int>(index), ToBullet(centerOfMass.Inverse() * inFrame));
+  } else {
+    // From where it was, so that following the frame still gives it the frame's own velocity.
+    const Pose frame = GetPose();
+    centerOfMass = inFrame;
+    object.setWorldTransform(ToBullet(frame * centerOfMass));
+  }
+  simulation.world.updateSingleAabb(&object);
+  object.forceActivationState(ACTIVE_TAG);
+  stepsAtRest = 0;
+  return true;
+}
+
 void Actor::Teleport(const Pose& frame) {
   WakeNeighbours();
   object.setCenterOfMassTransform(ToBullet(frame * centerOfMass));

@@ -13,8 +13,9 @@ namespace engine::internal {
 class Fixture;
 class Simulation;
 
-/// One object of Bullet's world, made of some fixtures. It is never edited: any change clears it and builds it again.
-/// Poses are those of the frame that it was built in, which need not be the centre of mass.
+/// One object of Bullet's world, made of some fixtures. Any change clears it and builds it again, but for the parts of
+/// a kinematic one, which can be moved where they are. Poses are those of the frame that it was built in, which need
+/// not be the centre of mass.
 class Actor {
  public:
   Actor();
@@ -29,6 +30,11 @@ class Actor {
 
   Pose GetPose() const { return FromBullet(object.getWorldTransform()) * centerOfMass.Inverse(); }
   void Teleport(const Pose& frame);
+
+  /// Moves the part of a kinematic actor that stands for `fixtures[index]`, given its pose in the frame, and keeps the
+  /// actor's pairs, which a rebuild would drop. With a single part the centre of mass moves with it. False, doing
+  /// nothing, for any other actor.
+  bool MovePart(std::size_t index, const Pose& inFrame);
 
   /// For one that is not dynamic, either of these before every step.
   void Follow(const Pose& frame);

@@ -95,16 +95,20 @@ void Body::Build() {
   rigidbody.motionChanged = true;
 }
 
-bool Body::HaveFixturesShifted() const {
+bool Body::MoveShiftedFixtures() {
+  // A joint is set up from the centre of mass, which a part may take along with it.
   for (std::size_t i = 0; i < fixtures.size(); ++i) {
     if (fixtures[i]->collider.GetNode() == &node) continue;
-    if (!builtPoses[i].IsNear(Pose::Of(node).Inverse() * fixtures[i]->GetPose())) return true;
+    const Pose inFrame = Pose::Of(node).Inverse() * fixtures[i]->GetPose();
+    if (builtPoses[i].IsNear(inFrame)) continue;
+    if (!links.empty() || !actor.MovePart(i, inFrame)) return false;
+    builtPoses[i] = inFrame;
   }
-  return false;
+  return true;
 }
 
 void Body::BeforeStep() {
-  const bool rebuilt = stale || HaveFixturesShifted();
+  const bool rebuilt = stale || !MoveShiftedFixtures();
   if (rebuilt) Build();
   if (IsDynamic()) return PushMotion();
   if (rebuilt) return;

@@ -48,7 +48,8 @@ class Body {
 
  private:
   void Build();
-  bool HaveFixturesShifted() const;
+  /// Follows the fixtures of other nodes that have moved against this one. False when only a rebuild can.
+  bool MoveShiftedFixtures();
   void PushMotion();
   void StopAtScenery();
 
