@@ -7,6 +7,7 @@
 #include "gameplay/environment/base_damage_item.h"
 #include "gameplay/environment/door_entity.h"
 #include "gameplay/environment/glass.h"
+#include "gameplay/skins/skin_data.h"
 #include "play/play_test.h"
 
 namespace testing_support {
@@ -70,6 +71,15 @@ TEST_F(PropsPlay, WhatIsThrownFliesToTheEnemyAndKillsIt) {
     }
     EXPECT_TRUE(Finishes());
   }
+}
+
+// With the fastest claw, every shot at the guard meets the chair first. Thrown back at once, the chair gets only as
+// far as the next shot, which brings it back again; left to fly, it strikes the guard.
+TEST_F(PropsPlay, TheBotLetsWhatItThrowsLandBeforeItShootsAgain) {
+  Play(fmt::format(R"({{"template": "props/office_chair", "position": [0, 0, 3]}}, {})", kGuard));
+  engine::Scenes::Find("Yard")->GetContainer().Resolve<gameplay::SkinData>()->TryUnlockAndEquipGrapple("grapple_storm");
+  Do("bot 30");
+  EXPECT_EQ(Look("player")["finished"], true);
 }
 
 TEST_F(PropsPlay, ThreeBarrelsInARowExplodeOnceEach) {

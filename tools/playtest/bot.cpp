@@ -44,6 +44,9 @@ class Bot {
   /// Seconds without anything to do, after which it takes what it can get.
   static constexpr double kPatience = 8;
   static constexpr float kMaxHeat = 0.93f;
+  /// How long a thrown catch is watched on its way. A shot of the hook any sooner could meet it in the air and only
+  /// bring it back again.
+  static constexpr double kThrowSeconds = 0.4;
 
   bool IsDone() const { return timeLeft < kFrame / 2 || session.HasEnded() || session.Look("state") != firstState; }
 
@@ -77,6 +80,7 @@ class Bot {
     Touch(glm::clamp(move->pixel + random.InsideUnitCircle() * aimError, engine::Vec2(0), screen - 1.0f));
     if (move->drills) KeepDrilling();
     Lift();
+    if (player["holding"] == true && !move->drills) Wait(kThrowSeconds);
     return true;
   }
 
