@@ -49,6 +49,11 @@ bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBro
 Simulation::Simulation() {
   world.getPairCache()->setOverlapFilterCallback(&filter);
   world.setForceUpdateAllAabbs(false);
+  boxUnderRound.m_swapped = true;
+  for (const int round : {SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE}) {
+    dispatcher.registerCollisionCreateFunc(round, BOX_SHAPE_PROXYTYPE, &roundOnBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, round, &boxUnderRound);
+  }
   world.getSolverInfo().m_restitutionVelocityThreshold = kBounceSpeed;
   ReadSettings();
   Engine::On(Phase::Physics).Add(this, &Simulation::Step);

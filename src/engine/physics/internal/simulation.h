@@ -10,6 +10,7 @@
 #include "engine/physics/internal/broadphase.h"
 #include "engine/physics/internal/contacts.h"
 #include "engine/physics/internal/role.h"
+#include "engine/physics/internal/round_on_box.h"
 #include "engine/physics/internal/shape.h"
 
 namespace engine::internal {
@@ -71,6 +72,8 @@ class Simulation : public Object {
   void ShowBetweenSteps();
 
   btDefaultCollisionConfiguration configuration;
+  RoundOnBoxAlgorithm::CreateFunc roundOnBox;
+  RoundOnBoxAlgorithm::CreateFunc boxUnderRound;
   btCollisionDispatcher dispatcher{&configuration};
   PairFilter filter;
   Broadphase broadphase;
