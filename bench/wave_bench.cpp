@@ -54,30 +54,48 @@ engine::Json Fight(int count, engine::Drawing drawing) {
   return stats;
 }
 
-void Wave(benchmark::State& state, engine::Drawing drawing) {
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+/// The crowds of 20 and of 80, fought by turns so that both meet the same load on the machine. The time is the median
+/// of the 80's simulation means; "times_20" is the median of each round's 80 over its 20.
+void WaveScaling(benchmark::State& state) {
+  constexpr int kRounds = 3;
   for ([[maybe_unused]] auto iteration : state) {
-    const engine::Json stats = Fight(static_cast<int>(state.range(0)), drawing);
+    std::vector<double> twenty;
+    std::vector<double> eighty;
+    std::vector<double> ratios;
+    std::string hashes;
+    for (int round = 0; round < kRounds; ++round) {
+      for (const int count : {20, 80}) {
+        const engine::Json stats = Fight(count, engine::Drawing::Never);
+        (count == 20 ? twenty : eighty).push_back(stats["simulationCpu"]["mean"].get<double>());
+        if (round == 0) hashes += fmt::format(" {}:{}", count, stats["look"]["hash"].get<std::string>());
+      }
+      ratios.push_back(eighty.back() / twenty.back());
+    }
+    state.SetIterationTime(Median(eighty) / 1000);
+    state.counters["twenty_ms"] = Median(twenty);
+    state.counters["times_20"] = Median(ratios);
+    state.SetLabel("hashes" + hashes);
+  }
+}
+BENCHMARK(WaveScaling)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+/// The wave of twenty, drawn.
+void WaveDrawn(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    const engine::Json stats = Fight(20, engine::Drawing::EveryFrame);
     state.SetIterationTime(stats["simulationCpu"]["mean"].get<double>() / 1000);
-    state.counters["simulation_p99_ms"] = stats["simulationCpu"]["p99"].get<double>();
     state.SetLabel("hash " + stats["look"]["hash"].get<std::string>());
-    if (drawing == engine::Drawing::Never) continue;
     state.counters["drawing_ms"] = stats["drawing"]["mean"].get<double>();
     state.counters["drawing_p99_ms"] = stats["drawing"]["p99"].get<double>();
     state.counters["draw_calls"] = stats["maxDrawCalls"].get<double>();
   }
 }
-// The time is the processor time that a frame's simulation takes on average.
-BENCHMARK_CAPTURE(Wave, Simulated, engine::Drawing::Never)
-    ->Arg(20)
-    ->Arg(80)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
-BENCHMARK_CAPTURE(Wave, Drawn, engine::Drawing::EveryFrame)
-    ->Arg(20)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
+BENCHMARK(WaveDrawn)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 bool Holds(const engine::Json& list, const std::string& entry) {
   return std::ranges::any_of(list, [&](const engine::Json& item) { return item == entry; });
@@ -115,8 +133,11 @@ void ArenaWave(benchmark::State& state, engine::Drawing drawing) {
     state.counters["draw_calls"] = stats["maxDrawCalls"].get<double>();
   }
 }
+// The same fight three times over, for the medians of its figures on a machine that others share.
 BENCHMARK_CAPTURE(ArenaWave, Simulated, engine::Drawing::Never)
     ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly()
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK_CAPTURE(ArenaWave, Drawn, engine::Drawing::EveryFrame)
