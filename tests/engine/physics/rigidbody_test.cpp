@@ -18,6 +18,37 @@ TEST_F(RigidbodyTest, FallsComesToRestAndFallsAgainWhenItsSupportGoes) {
   EXPECT_LT(crate->GetNode()->Position().y, -2);
 }
 
+TEST_F(RigidbodyTest, BallsAndCapsulesComeToLieOnTheFloorAndOnACrate) {
+  MakeFloor();
+  Make("Crate", {3, 0.5f, 0}, R"("BoxCollider": {"size": 1})");
+  struct Case {
+    Vec3 from;
+    Vec3 rotation;
+    std::string collider;
+    float restingHeight;
+    /// The capsule's own axis, which ends up lying along the surface.
+    Vec3 axis;
+  };
+  const Case cases[] = {
+      {{0, 1, 0}, {}, R"("SphereCollider": {"radius": 0.2})", 0.2f, {}},
+      {{0, 1.5f, 2}, {0, 30, 40}, R"("CapsuleCollider": {"radius": 0.15, "height": 1, "axis": "X"})", 0.15f, {1, 0, 0}},
+      {{3, 2, 0}, {20, 0, 0}, R"("CapsuleCollider": {"radius": 0.1, "height": 0.6, "axis": "Z"})", 1.1f, {0, 0, 1}},
+  };
+  std::vector<Rigidbody*> bodies;
+  for (const Case& test : cases) {
+    Node* node = Make("Round", test.from, test.collider + R"(, "Rigidbody": {"mass": 1})",
+                      fmt::format(R"("rotation": [{}, {}, {}])", test.rotation.x, test.rotation.y, test.rotation.z));
+    bodies.push_back(node->Get<Rigidbody>());
+  }
+  // A capsule that lands on its side may go on rolling, but it lies still on the surface.
+  StepSeconds(5);
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    EXPECT_NEAR(bodies[i]->GetNode()->Position().y, cases[i].restingHeight, 0.01f) << i;
+    EXPECT_NEAR((bodies[i]->GetNode()->Rotation() * cases[i].axis).y, 0, 0.02f) << i;
+    EXPECT_NEAR(bodies[i]->Velocity().y, 0, 0.02f) << i;
+  }
+}
+
 TEST_F(RigidbodyTest, ForceModesAndExplosions) {
   const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.1f},
                                                {ForceMode::Impulse, 5},

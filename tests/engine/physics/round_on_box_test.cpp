@@ -162,7 +162,7 @@ TEST(RoundOnBoxAlgorithmTest, AgreesWithBulletsGeneralSearchEitherWayRound) {
   EXPECT_GT(compared, 40);
 }
 
-TEST(RoundOnBoxAlgorithmTest, ACapsuleLyingOnAFaceTouchesAtBothEndsAndOneThroughAWallLeavesByItsNearestFace) {
+TEST(RoundOnBoxAlgorithmTest, ACapsuleLyingOnAFaceTouchesItAtBothEnds) {
   btBoxShape floor(btVector3(5, 0.5f, 5));
   btCapsuleShapeX capsule(0.1f, 0.6f);
   Pair ours(true);
@@ -175,14 +175,31 @@ TEST(RoundOnBoxAlgorithmTest, ACapsuleLyingOnAFaceTouchesAtBothEndsAndOneThrough
     EXPECT_LT((point.m_normalWorldOnB - btVector3(0, 1, 0)).length(), 1e-5f);
   }
   EXPECT_NEAR(std::abs(lying[0].getPositionWorldOnB().x() - lying[1].getPositionWorldOnB().x()), 0.6f, 1e-5f);
+}
 
+TEST(RoundOnBoxAlgorithmTest, ACapsuleThroughAThinBoxIsPushedOutTheShortWay) {
+  btBoxShape slab(btVector3(5, 0.1f, 5));
+  btCapsuleShape upright(0.1f, 0.6f);
+  Pair ours(true);
+  // The lower end's centre is just past the slab's middle: the way out is up (0.22), not down (0.78).
+  for (const bool boxFirst : {false, true}) {
+    const auto points = ours.Collide(upright, btTransform(btQuaternion::getIdentity(), btVector3(0, 0.28f, 0)), slab,
+                                     btTransform::getIdentity(), boxFirst);
+    ASSERT_FALSE(points.empty());
+    for (const btManifoldPoint& point : points) EXPECT_GT(point.m_normalWorldOnB.y(), 0.99f) << point.getDistance();
+  }
+  // Lying across a wall, mostly on its +x side: the way out is +x.
   btBoxShape wall(btVector3(0.05f, 2, 2));
-  const auto through = ours.Collide(capsule, btTransform(btQuaternion::getIdentity(), btVector3(0.2f, 0, 0)), wall,
-                                    btTransform::getIdentity(), true);
-  const btManifoldPoint* deepest = Deepest(through);
-  ASSERT_TRUE(deepest);
-  EXPECT_LT((deepest->m_normalWorldOnB - btVector3(1, 0, 0)).length(), 1e-5f);
-  EXPECT_NEAR(deepest->getDistance(), -0.15f, 1e-4f);
+  btCapsuleShapeX lying(0.1f, 0.6f);
+  for (const btScalar x : {0.2f, 0.22f, 0.25f}) {
+    for (const bool boxFirst : {false, true}) {
+      const auto points = ours.Collide(lying, btTransform(btQuaternion::getIdentity(), btVector3(x, 0, 0)), wall,
+                                       btTransform::getIdentity(), boxFirst);
+      ASSERT_FALSE(points.empty());
+      for (const btManifoldPoint& point : points) EXPECT_GT(point.m_normalWorldOnB.x(), 0.99f) << "x " << x;
+      EXPECT_NEAR(Deepest(points)->getDistance(), x - 0.45f, 1e-4f) << "x " << x;
+    }
+  }
 }
 
 }  // namespace

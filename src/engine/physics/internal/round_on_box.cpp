@@ -18,6 +18,36 @@ btScalar DistanceSquared(const btVector3& point, const btVector3& halfExtents) {
   return sum;
 }
 
+/// For a segment whose line has gone into the box, where each end on its own might leave by another face: the whole
+/// shape leaves through the one face that it reaches past least, and its ends within reach touch that face.
+int LeaveThroughFace(const btVector3& from, const btVector3& to, btScalar radius, const btVector3& halfExtents,
+                     btScalar reach, std::array<BoxContact, 3>& contacts) {
+  int face = 0;
+  btScalar side = 1;
+  btScalar least = BT_LARGE_FLOAT;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const btScalar sign : {btScalar(1), btScalar(-1)}) {
+      const btScalar depth = halfExtents[axis] + radius - std::min(sign * from[axis], sign * to[axis]);
+      if (depth < least) {
+        least = depth;
+        face = axis;
+        side = sign;
+      }
+    }
+  }
+  btVector3 normal(0, 0, 0);
+  normal[face] = side;
+  int count = 0;
+  for (int end = 0; end < (to == from ? 1 : 2); ++end) {
+    btVector3 point = end == 0 ? from : to;
+    const btScalar distance = side * point[face] - halfExtents[face] - radius;
+    if (distance > reach) continue;
+    point[face] = side * halfExtents[face];
+    contacts[count++] = {point, normal, distance};
+  }
+  return count;
+}
+
 }  // namespace
 
 std::optional<BoxContact> BallOnBox(const btVector3& center, btScalar radius, const btVector3& halfExtents,
@@ -134,14 +164,18 @@ void RoundOnBoxAlgorithm::processCollision(const btCollisionObjectWrapper* first
   const btScalar reach = manifold->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold;
   std::array<BoxContact, 3> contacts;
   int count = 0;
-  const auto touch = [&](const btVector3& center) {
-    if (const auto contact = BallOnBox(center, radius, halfExtents, reach)) contacts[count++] = *contact;
-  };
-  touch(from);
-  if (to != from) {
-    touch(to);
-    const btScalar along = NearestOnSegment(from, to, halfExtents);
-    if (along > kEndShare && along < 1 - kEndShare) touch(from + (to - from) * along);
+  const btScalar along = to == from ? 0 : NearestOnSegment(from, to, halfExtents);
+  if (DistanceSquared(from.lerp(to, along), halfExtents) == 0) {
+    count = LeaveThroughFace(from, to, radius, halfExtents, reach, contacts);
+  } else {
+    const auto touch = [&](const btVector3& center) {
+      if (const auto contact = BallOnBox(center, radius, halfExtents, reach)) contacts[count++] = *contact;
+    };
+    touch(from);
+    if (to != from) {
+      touch(to);
+      if (along > kEndShare && along < 1 - kEndShare) touch(from.lerp(to, along));
+    }
   }
   // The manifold lets a point replace one that lies close by, so the deepest goes in last.
   std::sort(contacts.begin(), contacts.begin() + count,

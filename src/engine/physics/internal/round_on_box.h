@@ -24,7 +24,8 @@ btScalar NearestOnSegment(const btVector3& from, const btVector3& to, const btVe
 
 /// Contacts of a sphere or a capsule with a box, worked out directly. Bullet would run its general convex search on
 /// these, which is most of what limbs lying on a floor cost. A capsule is given a contact at each end within reach,
-/// and one where its middle comes nearest, so one lying on a face is held at both ends from its first step there.
+/// and one where its middle comes nearest, so one lying on a face is held at both ends from its first step there. One
+/// whose line has gone into the box is sent out through a single face, the one it reaches past least.
 class RoundOnBoxAlgorithm : public btActivatingCollisionAlgorithm {
  public:
   RoundOnBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* first,
