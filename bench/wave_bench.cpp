@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -69,7 +70,8 @@ void WaveScaling(benchmark::State& state) {
     std::vector<double> ratios;
     std::string hashes;
     for (int round = 0; round < kRounds; ++round) {
-      for (const int count : {20, 80}) {
+      // Each round the other goes first, so that a load that grows or fades weighs on both alike.
+      for (const int count : round % 2 ? std::array{80, 20} : std::array{20, 80}) {
         const engine::Json stats = Fight(count, engine::Drawing::Never);
         (count == 20 ? twenty : eighty).push_back(stats["simulationCpu"]["mean"].get<double>());
         if (round == 0) hashes += fmt::format(" {}:{}", count, stats["look"]["hash"].get<std::string>());
@@ -84,13 +86,12 @@ void WaveScaling(benchmark::State& state) {
 }
 BENCHMARK(WaveScaling)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-/// The wave of twenty, drawn.
+/// The wave of twenty, drawn; the time is the drawing's.
 void WaveDrawn(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     const engine::Json stats = Fight(20, engine::Drawing::EveryFrame);
-    state.SetIterationTime(stats["simulationCpu"]["mean"].get<double>() / 1000);
+    state.SetIterationTime(stats["drawing"]["mean"].get<double>() / 1000);
     state.SetLabel("hash " + stats["look"]["hash"].get<std::string>());
-    state.counters["drawing_ms"] = stats["drawing"]["mean"].get<double>();
     state.counters["drawing_p99_ms"] = stats["drawing"]["p99"].get<double>();
     state.counters["draw_calls"] = stats["maxDrawCalls"].get<double>();
   }
