@@ -134,7 +134,7 @@ void ArenaWave(benchmark::State& state, engine::Drawing drawing) {
     state.counters["draw_calls"] = stats["maxDrawCalls"].get<double>();
   }
 }
-// The same fight three times over, for the medians of its figures on a machine that others share.
+// The same fight three times over, drawn and undrawn, for the medians of its figures on a machine that others share.
 BENCHMARK_CAPTURE(ArenaWave, Simulated, engine::Drawing::Never)
     ->Iterations(1)
     ->Repetitions(3)
@@ -143,6 +143,8 @@ BENCHMARK_CAPTURE(ArenaWave, Simulated, engine::Drawing::Never)
     ->UseManualTime();
 BENCHMARK_CAPTURE(ArenaWave, Drawn, engine::Drawing::EveryFrame)
     ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly()
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
