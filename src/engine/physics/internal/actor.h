@@ -47,6 +47,8 @@ class Actor {
 
   btRigidBody object;
   Role role;
+  /// Those that the pair cache has paired with this one's proxy; the cache keeps it.
+  std::vector<btBroadphaseProxy*> partners;
   /// In the actor's frame.
   Pose centerOfMass;
 

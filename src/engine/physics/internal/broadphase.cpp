@@ -1,6 +1,7 @@
 #include "engine/physics/internal/broadphase.h"
 
 #include "engine/physics/internal/actor.h"
+#include "engine/physics/internal/pair_cache.h"
 
 namespace engine::internal {
 namespace {
@@ -31,6 +32,9 @@ struct RayVisitor : btDbvt::ICollide {
 };
 
 }  // namespace
+
+// Bullet frees the cache with its own allocator, which is the one that the cache's class allocates with.
+Broadphase::Broadphase() : btDbvtBroadphase(new PairCache) { m_releasepaircache = true; }
 
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                            void* userPtr, int collisionFilterGroup, int collisionFilterMask,

@@ -10,6 +10,8 @@ namespace engine::internal {
 /// found differs, and it follows from the order of the calls, as before.
 class Broadphase : public btDbvtBroadphase {
  public:
+  Broadphase();
+
   btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
                                  int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
   void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
