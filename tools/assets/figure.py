@@ -18,6 +18,7 @@ from skeleton import BONES, HEAD_CENTRE, HEAD_RADIUS, solve
 BODY_QUADS = 1000
 FACE_DEGREES = 116  # how much of the head the face patch spans, each way
 SHADOW_SHARE = 0.25  # of the skin's faces, kept in the copy that casts its shadow
+FAR_SHARE = 0.3  # of the skin's faces, kept in the copy drawn for figures far off
 
 
 def select(*objects):
@@ -139,6 +140,23 @@ def add_shadow_stand_in(body):
     body["castShadows"], stand_in["shadowsOnly"] = 0, 1
 
 
+def add_far_copy(body):
+    """A coarser copy of the finished skin, drawn in its place once the figure is small on the screen: there most of
+    the skin's faces would be smaller than a pixel. Its unwrapping is the skin's, bent by the decimation, so the holes
+    painted into the skin show on it where they belong."""
+    select(body)
+    bpy.ops.object.duplicate()
+    far = bpy.context.view_layer.objects.active
+    far.name = far.data.name = "BodyFar"
+    decimate = far.modifiers.new("Decimate", "DECIMATE")
+    decimate.ratio = FAR_SHARE
+    bpy.ops.object.modifier_move_to_index(modifier=decimate.name, index=0)
+    bpy.ops.object.modifier_apply(modifier=decimate.name)
+    bpy.ops.object.vertex_group_limit_total(limit=4)
+    bpy.ops.object.vertex_group_normalize_all(lock_active=False)
+    far["castShadows"], far["farCopyOf"] = 0, "Body"
+
+
 def add_face(rig, name, extent, cells=8):
     """A patch just off the front of the head, showing the texture from 0 to `extent` each way."""
     grid = [(u / cells, v / cells) for v in range(cells + 1) for u in range(cells + 1)]
@@ -186,6 +204,7 @@ def build(skin):
     bind(body, rig)
     add_head(body)
     finish_skin(body)
+    add_far_copy(body)
     add_shadow_stand_in(body)
     add_face(rig, "Face", 0.5)
     add_face(rig, "DeadHead", 1)

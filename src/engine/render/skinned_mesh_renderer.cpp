@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/render/matrices.h"
 
 namespace engine {
@@ -28,6 +29,18 @@ Mat4 MixBones(const BoneWeights& vertex, const std::vector<Mat4>& bones) {
   return mixed;
 }
 
+/// How much of the camera's picture, up and down, the largest side of the bounds fills at their middle's depth; all of
+/// it for bounds that reach round or behind the camera.
+float ShareOfHeight(const Camera& camera, const Bounds& bounds) {
+  const Vec3 size = bounds.Size();
+  const float largest = std::max({size.x, size.y, size.z});
+  if (camera.orthographic) return largest / (2 * camera.orthographicSize);
+  const Node& eye = *camera.GetNode();
+  const float depth = glm::dot(bounds.Center() - eye.Position(), eye.Forward());
+  if (depth <= largest) return 1;
+  return largest / (2 * depth * std::tan(camera.fieldOfView * kDegToRad / 2));
+}
+
 float LargestScale(const Mat4& matrix) {
   return std::sqrt(std::max({LengthSquared(matrix[0]), LengthSquared(matrix[1]), LengthSquared(matrix[2])}));
 }
@@ -38,6 +51,8 @@ void SkinnedMeshRenderer::Describe(Fields& fields) {
   MeshRendererBase::Describe(fields);
   fields("bones", bones);
   fields("blendShapeWeights", blendShapeWeights);
+  fields("farMesh", farMesh);
+  fields("farBelow", farBelow);
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
@@ -53,14 +68,14 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
   return bounds;
 }
 
-void SkinnedMeshRenderer::Submit(DrawList& list, const Camera&) {
+void SkinnedMeshRenderer::Submit(DrawList& list, const Camera& camera) {
   if (!SharedMesh()) return;
   boneRows.clear();
   for (const Mat4& bone : MeshToWorldByBone()) {
     const Mat4 rows = glm::transpose(bone);
     boneRows.insert(boneRows.end(), {rows[0], rows[1], rows[2]});
   }
-  AddSubmeshes(list, {.mesh = &ShapedMesh(), .matrix = GetNode()->LocalToWorld(), .bones = boneRows});
+  AddSubmeshes(list, {.mesh = &MeshSeenBy(camera), .matrix = GetNode()->LocalToWorld(), .bones = boneRows});
 }
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
@@ -86,6 +101,12 @@ std::shared_ptr<Mesh> SkinnedMeshRenderer::BakeMesh() const {
   baked.skin.clear();
   baked.bindPoses.clear();
   return std::make_shared<Mesh>(std::move(baked));
+}
+
+const Mesh& SkinnedMeshRenderer::MeshSeenBy(const Camera& camera) const {
+  const Mesh& full = ShapedMesh();
+  if (!farMesh || &full != SharedMesh().get() || farMesh->bindPoses.size() != full.bindPoses.size()) return full;
+  return ShareOfHeight(camera, WorldBounds()) < farBelow ? *farMesh : full;
 }
 
 bool SkinnedMeshRenderer::IsSkinned() const { return !bones.empty() && SharedMesh()->IsSkinned(); }

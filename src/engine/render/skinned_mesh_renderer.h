@@ -23,6 +23,10 @@ class SkinnedMeshRenderer : public MeshRendererBase {
   /// One for each of the mesh's bind poses.
   std::vector<Ref<Node>> bones;
   std::vector<float> blendShapeWeights;
+  /// A coarser copy of the mesh on the same bind poses, drawn in its place while the bounds' largest side takes up less
+  /// than `farBelow` of the camera's picture, up and down. With blend shapes in use the full mesh is always drawn.
+  std::shared_ptr<Mesh> farMesh;
+  float farBelow = 0.3f;
 
  private:
   bool IsSkinned() const;
@@ -30,6 +34,8 @@ class SkinnedMeshRenderer : public MeshRendererBase {
   std::vector<Mat4> MeshToWorldByBone() const;
   /// The shared mesh with the blend shapes mixed in.
   const Mesh& ShapedMesh() const;
+  /// That, or the far copy when it may stand in for it.
+  const Mesh& MeshSeenBy(const Camera& camera) const;
 
   std::vector<Vec4> boneRows;
   mutable struct {

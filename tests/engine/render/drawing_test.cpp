@@ -233,6 +233,36 @@ TEST_F(DrawingTest, BonesAndBlendShapesMoveThePictureAndTheBakedMeshAlike) {
   EXPECT_LT(glm::distance(renderer.BakeMesh()->bounds.Center(), Vec3(1, 1, -1)), 1e-4f);
 }
 
+TEST_F(DrawingTest, FarMeshStandsInWhileTheMeshIsSmallInThePictureAndNoBlendShapeIsInUse) {
+  // Its far mesh lies 1.2 m to the right of it, where the near one leaves the picture blue.
+  auto near = Assets::Load<Mesh>("quad")->Clone();
+  near->blendShapes = {{"Still", std::vector(4, Vec3()), {}}};
+  near->Apply();
+  auto far = Assets::Load<Mesh>("quad")->Clone();
+  for (Vec3& vertex : far->vertices) vertex.x += 1.2f;
+  far->Apply();
+  Node* node = Spawn(R"({"components": {"SkinnedMeshRenderer": {"material": "glow"}}})");
+  auto& renderer = *node->Get<SkinnedMeshRenderer>();
+  renderer.SetSharedMesh(near);
+  renderer.farMesh = far;
+  camera->orthographic = false;
+  camera->fieldOfView = 90;
+  const auto drawn = [&] {
+    const Vec3 at = node->Position();
+    const bool nearSeen = testing::Value(SeenAt(at), LooksLike(kWhite));
+    const bool farSeen = testing::Value(SeenAt(at + Vec3(1.2f, 0, 0)), LooksLike(kWhite));
+    return nearSeen == farSeen ? "both or neither" : nearSeen ? "near" : "far";
+  };
+  // With a field of 90 degrees the picture is twice the depth high, so the metre-wide quad fills 1/10 of it at 5 m.
+  EXPECT_STREQ(drawn(), "far");
+  node->SetPosition({0, 0, -3.5f});
+  EXPECT_STREQ(drawn(), "near") << "a third of the picture, above the 0.3 of the default";
+  renderer.farBelow = 0.5f;
+  EXPECT_STREQ(drawn(), "far");
+  renderer.SetBlendShapeWeight(0, 10);
+  EXPECT_STREQ(drawn(), "near");
+}
+
 /// Fills the part of the screen inside its scissor.
 struct Wash : Object, ScreenOverlay {
   Wash(Color color, Rect scissor) : color(color), scissor(scissor) {}

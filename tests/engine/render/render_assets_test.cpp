@@ -91,6 +91,20 @@ TEST_F(RenderAssetsTest, FigureAtRestBakesToItsOwnMeshAndFollowsItsBones) {
   EXPECT_NEAR(body.BakeMesh()->bounds.min.x, rest.min.x, 1e-3f);
 }
 
+TEST_F(RenderAssetsTest, FiguresFarCopyIsNoNodeOfItsOwnButTheBodysFarMesh) {
+  Node* figure = Spawn(R"({"model": "figure"})");
+  EXPECT_EQ(figure->Find("BodyFar"), nullptr);
+  const auto& body = *figure->Find("Body")->Get<SkinnedMeshRenderer>();
+  ASSERT_NE(body.farMesh, nullptr);
+  const Mesh& far = *body.farMesh;
+  const auto triangles = [](const Mesh& mesh) { return mesh.submeshes.at(0).size() / 3; };
+  EXPECT_LT(triangles(far), triangles(*body.SharedMesh()) / 2);
+  EXPECT_EQ(far.bindPoses, body.SharedMesh()->bindPoses);
+  EXPECT_TRUE(far.IsSkinned());
+  EXPECT_EQ(far.uvs[0].size(), far.vertices.size()) << "the holes painted into the body show on it";
+  EXPECT_LT(glm::distance(far.bounds.max, body.SharedMesh()->bounds.max), 0.05f);
+}
+
 TEST_F(RenderAssetsTest, CorruptModelIsAnErrorThatNamesTheFile) {
   const std::tuple<const char*, Json, const char*> faults[] = {
       {"/accessors/0/count", 4, "past its buffer view"},
@@ -103,6 +117,7 @@ TEST_F(RenderAssetsTest, CorruptModelIsAnErrorThatNamesTheFile) {
       {"/meshes/0/primitives/0/material", 9, "outside its list"},
       {"/nodes/1/children", {0}, "tree"},
       {"/nodes/1/skin", 0, "outside its list"},
+      {"/nodes/1/extras/farCopyOf", "Arm", "has a far copy but no mesh"},
       {"/animations/0/samplers/0/output", 0, "do not fit"},
       {"/buffers/0/uri", "../../../../../../etc/passwd", "self-contained"},
   };

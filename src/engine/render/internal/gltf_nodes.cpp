@@ -1,6 +1,9 @@
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ranges>
+#include <set>
 
 #include "engine/render/internal/gltf_import.h"
 #include "engine/render/matrices.h"
@@ -39,13 +42,38 @@ std::optional<bool> Switch(const tinygltf::Value& extras, const std::string& nam
   return std::nullopt;
 }
 
+/// The name in a custom text property; empty if it is absent or not a text.
+std::string Text(const tinygltf::Value& extras, const std::string& name) {
+  if (!extras.Has(name) || !extras.Get(name).IsString()) return {};
+  return extras.Get(name).Get<std::string>();
+}
+
 class TreeReader {
  public:
-  TreeReader(const GltfFile& file, const std::vector<GltfMesh>& meshes) : file(file), meshes(meshes) {}
+  /// A node with a mesh whose "farCopyOf" names another node is no node of its own: its mesh becomes the far mesh of
+  /// the skinned renderer of every node of that name.
+  TreeReader(const GltfFile& file, const std::vector<GltfMesh>& meshes) : file(file), meshes(meshes) {
+    for (std::size_t index = 0; index < file.nodes.size(); ++index) {
+      const tinygltf::Node& node = file.nodes[index];
+      const std::string near = Text(node.extras, "farCopyOf");
+      if (node.mesh < 0 || near.empty()) continue;
+      farMeshes[near] = At(meshes, node.mesh).mesh->assetKey;
+      farCopies.insert(static_cast<int>(index));
+    }
+  }
+
+  /// Throws for a far copy that no node took.
+  void CheckFarCopiesTaken() const {
+    for (const auto& name : farMeshes | std::views::keys) {
+      if (!farMeshesTaken.contains(name)) throw ContentError("\"" + name + "\" has a far copy but no mesh");
+    }
+  }
 
   Json ReadAll(const std::vector<int>& indices, int depth) {
     Json definitions = Json::array();
-    for (int index : indices) definitions.push_back(Read(index, depth));
+    for (int index : indices) {
+      if (!farCopies.contains(index)) definitions.push_back(Read(index, depth));
+    }
     return definitions;
   }
 
@@ -55,18 +83,26 @@ class TreeReader {
     const tinygltf::Node& node = At(file.nodes, index);
     Json definition = PoseOf(node);
     definition["name"] = file.nodeNames[index];
-    if (node.mesh >= 0) definition["components"] = RendererOf(node);
+    if (node.mesh >= 0) definition["components"] = RendererOf(node, file.nodeNames[index]);
     if (!node.children.empty()) definition["children"] = ReadAll(node.children, depth + 1);
     return definition;
   }
 
-  Json RendererOf(const tinygltf::Node& node) const {
+  Json RendererOf(const tinygltf::Node& node, const std::string& nodeName) {
     const auto& [mesh, materialKeys] = At(meshes, node.mesh);
     Json fields = {{"mesh", mesh->assetKey}, {"materials", materialKeys}};
     for (const char* name : {"castShadows", "shadowsOnly"}) {
       if (const auto on = Switch(node.extras, name)) fields[name] = *on;
     }
-    if (node.skin < 0 && mesh->blendShapes.empty()) return {{"MeshRenderer", fields}};
+    const auto far = farMeshes.find(nodeName);
+    if (node.skin < 0 && mesh->blendShapes.empty()) {
+      if (far != farMeshes.end()) throw ContentError("\"" + nodeName + "\" has a far copy but is not skinned");
+      return {{"MeshRenderer", fields}};
+    }
+    if (far != farMeshes.end()) {
+      fields["farMesh"] = far->second;
+      farMeshesTaken.insert(nodeName);
+    }
     if (node.skin >= 0) {
       for (int joint : At(file.skins, node.skin).joints) fields["bones"].push_back(At(file.nodeNames, joint));
     }
@@ -77,6 +113,9 @@ class TreeReader {
   const GltfFile& file;
   const std::vector<GltfMesh>& meshes;
   std::set<int> seen;
+  std::set<int> farCopies;
+  std::map<std::string, std::string> farMeshes;
+  std::set<std::string> farMeshesTaken;
 };
 
 }  // namespace
@@ -84,7 +123,10 @@ class TreeReader {
 Json ImportNodes(const GltfFile& file, const std::vector<GltfMesh>& meshes) {
   if (file.scenes.empty()) return Json::object();
   const tinygltf::Scene& scene = At(file.scenes, std::max(file.defaultScene, 0));
-  return {{"children", TreeReader(file, meshes).ReadAll(scene.nodes, 0)}};
+  TreeReader reader(file, meshes);
+  Json children = reader.ReadAll(scene.nodes, 0);
+  reader.CheckFarCopiesTaken();
+  return {{"children", std::move(children)}};
 }
 
 }  // namespace engine::internal
