@@ -105,7 +105,8 @@ std::shared_ptr<Mesh> SkinnedMeshRenderer::BakeMesh() const {
 
 const Mesh& SkinnedMeshRenderer::MeshSeenBy(const Camera& camera) const {
   const Mesh& full = ShapedMesh();
-  if (!farMesh || &full != SharedMesh().get() || farMesh->bindPoses.size() != full.bindPoses.size()) return full;
+  if (!farMesh || &full != SharedMesh().get()) return full;
+  if (farMesh->IsSkinned() != full.IsSkinned() || farMesh->bindPoses != full.bindPoses) return full;
   return ShareOfHeight(camera, WorldBounds()) < farBelow ? *farMesh : full;
 }
 

@@ -24,7 +24,8 @@ class SkinnedMeshRenderer : public MeshRendererBase {
   std::vector<Ref<Node>> bones;
   std::vector<float> blendShapeWeights;
   /// A coarser copy of the mesh on the same bind poses, drawn in its place while the bounds' largest side takes up less
-  /// than `farBelow` of the camera's picture, up and down. With blend shapes in use the full mesh is always drawn.
+  /// than `farBelow` of the camera's picture, up and down. The full mesh is drawn while blend shapes are in use, and
+  /// always if the copy's bind poses are not the mesh's.
   std::shared_ptr<Mesh> farMesh;
   float farBelow = 0.3f;
 

@@ -261,6 +261,11 @@ TEST_F(DrawingTest, FarMeshStandsInWhileTheMeshIsSmallInThePictureAndNoBlendShap
   EXPECT_STREQ(drawn(), "far");
   renderer.SetBlendShapeWeight(0, 10);
   EXPECT_STREQ(drawn(), "near");
+  renderer.SetBlendShapeWeight(0, 0);
+  far->bindPoses = {glm::translate(Mat4(1), kUp)};
+  far->skin.assign(4, {.bones = {0, 0, 0, 0}, .weights = {1, 0, 0, 0}});
+  far->Apply();
+  EXPECT_STREQ(drawn(), "near") << "a copy on bones that the mesh does not have";
 }
 
 /// Fills the part of the screen inside its scissor.

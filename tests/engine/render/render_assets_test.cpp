@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/animation_clip.h"
@@ -35,6 +38,26 @@ constexpr const char* kTriangle = R"({
   "bufferViews": [{"buffer": 0, "byteLength": 36}],
   "buffers": [{"byteLength": 36,
                "uri": "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}]})";
+
+/// A binary model with its JSON changed by `edit`.
+std::string WithJson(const std::string& glb, const std::function<void(Json&)>& edit) {
+  const auto word = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, glb.data() + at, sizeof value);
+    return value;
+  };
+  Json file = Json::parse(glb.substr(20, word(12)));
+  edit(file);
+  std::string text = file.dump();
+  text.resize((text.size() + 3) / 4 * 4, ' ');
+  std::string edited = glb.substr(0, 12);
+  const auto put = [&](std::uint32_t value) { edited.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  put(text.size());
+  edited += "JSON" + text + glb.substr(20 + word(12));
+  const auto length = static_cast<std::uint32_t>(edited.size());
+  std::memcpy(edited.data() + 8, &length, sizeof length);
+  return edited;
+}
 
 class RenderAssetsTest : public testing_support::EngineTest {
  protected:
@@ -126,10 +149,48 @@ TEST_F(RenderAssetsTest, CorruptModelIsAnErrorThatNamesTheFile) {
     file[Json::json_pointer(place)] = value;
     ExpectRefused<Model>("models", ".gltf", file.dump(), reason);
   }
+  // A far copy and the node it stands in for, each time in a new list of nodes.
+  const std::pair<const char*, const char*> farCopyFaults[] = {
+      {R"([{"name": "Arm", "mesh": 0, "children": [1]}, {"name": "Flag", "mesh": 0, "extras": {"farCopyOf": "Arm"}}])",
+       "is not skinned"},
+      {R"([{"name": "Arm", "children": [1, 2]}, {"name": "Flag", "mesh": 0, "extras": {"farCopyOf": "Arm"}},
+           {"name": "Flag2", "mesh": 0, "extras": {"farCopyOf": "Arm"}}])",
+       "two far copies"},
+      {R"([{"name": "Arm", "children": [1]}, {"name": "Flag", "mesh": 0, "extras": {"farCopyOf": "Arm"}, "children": [2]},
+           {"name": "Tip"}])",
+       "has children"},
+  };
+  for (const auto& [nodes, reason] : farCopyFaults) {
+    Json file = Json::parse(kTriangle);
+    file["nodes"] = Json::parse(nodes);
+    ExpectRefused<Model>("models", ".gltf", file.dump(), reason);
+  }
   const std::string real = Assets::ReadFile("models", "figure", {".glb"})->bytes;
   for (std::size_t length : {0ul, 4ul, 30ul, real.size() - 100}) {
     ExpectRefused<Model>("models", ".glb", real.substr(0, length), "glTF");
   }
+  const auto farCopy = [](Json& file) -> Json& {
+    for (Json& node : file["nodes"]) {
+      if (node.contains("extras") && node["extras"].contains("farCopyOf")) return node;
+    }
+    throw std::logic_error("the figure has no far copy");
+  };
+  ExpectRefused<Model>("models", ".glb",
+                       WithJson(real,
+                                [&](Json& file) {
+                                  file["meshes"][farCopy(file)["mesh"].get<int>()]["primitives"][0]["material"] =
+                                      file["materials"].size() - 1;
+                                }),
+                       "other materials");
+  ExpectRefused<Model>("models", ".glb",
+                       WithJson(real,
+                                [&](Json& file) {
+                                  Json reversed = file["skins"][0];
+                                  std::ranges::reverse(reversed["joints"]);
+                                  file["skins"].push_back(reversed);
+                                  farCopy(file)["skin"] = file["skins"].size() - 1;
+                                }),
+                       "other bones");
 }
 
 TEST_F(RenderAssetsTest, PictureKeepsItsBottomRowAndACorruptOneIsAnError) {

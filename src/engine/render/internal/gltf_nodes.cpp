@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -51,28 +52,30 @@ std::string Text(const tinygltf::Value& extras, const std::string& name) {
 class TreeReader {
  public:
   /// A node with a mesh whose "farCopyOf" names another node is no node of its own: its mesh becomes the far mesh of
-  /// the skinned renderer of every node of that name.
+  /// that node's skinned renderer, and must have its materials and bones.
   TreeReader(const GltfFile& file, const std::vector<GltfMesh>& meshes) : file(file), meshes(meshes) {
     for (std::size_t index = 0; index < file.nodes.size(); ++index) {
       const tinygltf::Node& node = file.nodes[index];
       const std::string near = Text(node.extras, "farCopyOf");
       if (node.mesh < 0 || near.empty()) continue;
-      farMeshes[near] = At(meshes, node.mesh).mesh->assetKey;
-      farCopies.insert(static_cast<int>(index));
+      if (!node.children.empty()) throw ContentError("the far copy of \"" + near + "\" has children");
+      if (!farCopies.emplace(near, FarCopy{static_cast<int>(index), node.mesh, node.skin}).second) {
+        throw ContentError("\"" + near + "\" has two far copies");
+      }
     }
   }
 
   /// Throws for a far copy that no node took.
   void CheckFarCopiesTaken() const {
-    for (const auto& name : farMeshes | std::views::keys) {
-      if (!farMeshesTaken.contains(name)) throw ContentError("\"" + name + "\" has a far copy but no mesh");
+    for (const auto& name : farCopies | std::views::keys) {
+      if (!farCopiesTaken.contains(name)) throw ContentError("\"" + name + "\" has a far copy but no mesh");
     }
   }
 
   Json ReadAll(const std::vector<int>& indices, int depth) {
     Json definitions = Json::array();
     for (int index : indices) {
-      if (!farCopies.contains(index)) definitions.push_back(Read(index, depth));
+      if (!IsFarCopy(index)) definitions.push_back(Read(index, depth));
     }
     return definitions;
   }
@@ -94,14 +97,21 @@ class TreeReader {
     for (const char* name : {"castShadows", "shadowsOnly"}) {
       if (const auto on = Switch(node.extras, name)) fields[name] = *on;
     }
-    const auto far = farMeshes.find(nodeName);
+    const auto far = farCopies.find(nodeName);
     if (node.skin < 0 && mesh->blendShapes.empty()) {
-      if (far != farMeshes.end()) throw ContentError("\"" + nodeName + "\" has a far copy but is not skinned");
+      if (far != farCopies.end()) throw ContentError("\"" + nodeName + "\" has a far copy but is not skinned");
       return {{"MeshRenderer", fields}};
     }
-    if (far != farMeshes.end()) {
-      fields["farMesh"] = far->second;
-      farMeshesTaken.insert(nodeName);
+    if (far != farCopies.end()) {
+      const GltfMesh& farMesh = At(meshes, far->second.mesh);
+      if (farMesh.materialKeys != materialKeys) {
+        throw ContentError("\"" + nodeName + "\" has a far copy with other materials");
+      }
+      if (JointsOf(far->second.skin) != JointsOf(node.skin)) {
+        throw ContentError("\"" + nodeName + "\" has a far copy on other bones");
+      }
+      fields["farMesh"] = farMesh.mesh->assetKey;
+      farCopiesTaken.insert(nodeName);
     }
     if (node.skin >= 0) {
       for (int joint : At(file.skins, node.skin).joints) fields["bones"].push_back(At(file.nodeNames, joint));
@@ -110,12 +120,25 @@ class TreeReader {
     return {{"SkinnedMeshRenderer", fields}};
   }
 
+  struct FarCopy {
+    int node = 0;
+    int mesh = 0;
+    int skin = -1;
+  };
+
+  bool IsFarCopy(int index) const {
+    return std::ranges::any_of(farCopies | std::views::values, [&](const FarCopy& copy) { return copy.node == index; });
+  }
+
+  /// None for no skin.
+  std::vector<int> JointsOf(int skin) const { return skin < 0 ? std::vector<int>() : At(file.skins, skin).joints; }
+
   const GltfFile& file;
   const std::vector<GltfMesh>& meshes;
   std::set<int> seen;
-  std::set<int> farCopies;
-  std::map<std::string, std::string> farMeshes;
-  std::set<std::string> farMeshesTaken;
+  /// By the name of the node that each stands in for.
+  std::map<std::string, FarCopy> farCopies;
+  std::set<std::string> farCopiesTaken;
 };
 
 }  // namespace
