@@ -122,19 +122,25 @@ def finish_skin(body):
     body.data.materials.append(material("figure"))
 
 
-def add_shadow_stand_in(body):
-    """A coarse copy of the finished skin that casts the body's shadow in its place: a texel of the shadow map is wider
-    than most of the skin's faces, so the shadow looks the same, and costs a quarter as much to draw."""
+def coarse_copy(body, name, share):
+    """A copy of the finished skin with `share` of its faces, on the same bones."""
     select(body)
     bpy.ops.object.duplicate()
-    stand_in = bpy.context.view_layer.objects.active
-    stand_in.name = stand_in.data.name = "BodyShadow"
-    decimate = stand_in.modifiers.new("Decimate", "DECIMATE")
-    decimate.ratio = SHADOW_SHARE
+    copy = bpy.context.view_layer.objects.active
+    copy.name = copy.data.name = name
+    decimate = copy.modifiers.new("Decimate", "DECIMATE")
+    decimate.ratio = share
     bpy.ops.object.modifier_move_to_index(modifier=decimate.name, index=0)
     bpy.ops.object.modifier_apply(modifier=decimate.name)
     bpy.ops.object.vertex_group_limit_total(limit=4)
     bpy.ops.object.vertex_group_normalize_all(lock_active=False)
+    return copy
+
+
+def add_shadow_stand_in(body):
+    """A coarse copy of the finished skin that casts the body's shadow in its place: a texel of the shadow map is wider
+    than most of the skin's faces, so the shadow looks the same, and costs a quarter as much to draw."""
+    stand_in = coarse_copy(body, "BodyShadow", SHADOW_SHARE)
     while stand_in.data.uv_layers:
         stand_in.data.uv_layers.remove(stand_in.data.uv_layers[0])
     body["castShadows"], stand_in["shadowsOnly"] = 0, 1
@@ -144,16 +150,7 @@ def add_far_copy(body):
     """A coarser copy of the finished skin, drawn in its place once the figure is small on the screen: there most of
     the skin's faces would be smaller than a pixel. Its unwrapping is the skin's, bent by the decimation, so the holes
     painted into the skin show on it where they belong."""
-    select(body)
-    bpy.ops.object.duplicate()
-    far = bpy.context.view_layer.objects.active
-    far.name = far.data.name = "BodyFar"
-    decimate = far.modifiers.new("Decimate", "DECIMATE")
-    decimate.ratio = FAR_SHARE
-    bpy.ops.object.modifier_move_to_index(modifier=decimate.name, index=0)
-    bpy.ops.object.modifier_apply(modifier=decimate.name)
-    bpy.ops.object.vertex_group_limit_total(limit=4)
-    bpy.ops.object.vertex_group_normalize_all(lock_active=False)
+    far = coarse_copy(body, "BodyFar", FAR_SHARE)
     far["castShadows"], far["farCopyOf"] = 0, "Body"
 
 
