@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/internal/physics_heap.h"
 #include "engine/physics/internal/role.h"
 #include "engine/physics/internal/shape.h"
 
@@ -16,7 +17,7 @@ class Simulation;
 /// One object of Bullet's world, made of some fixtures. Any change clears it and builds it again, but for the parts of
 /// a kinematic one, which can be moved where they are. Poses are those of the frame that it was built in, which need
 /// not be the centre of mass.
-class Actor {
+class Actor : public InPhysicsHeap<Actor> {
  public:
   Actor();
   ~Actor();

@@ -11,7 +11,7 @@ class Link;
 
 /// A `Rigidbody` while it is switched on. Its pose and motion live here and in the component, and are only lent to
 /// Bullet for the length of a step, so the actor can be rebuilt at any moment without losing either.
-class Body {
+class Body : public InPhysicsHeap<Body> {
  public:
   explicit Body(Rigidbody& rigidbody);
   ~Body();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/internal/physics_heap.h"
 #include "engine/physics/internal/role.h"
 #include "engine/physics/internal/shape.h"
 
@@ -14,7 +15,7 @@ class Simulation;
 
 /// A collider while it is switched on: its shape, kept up to date with its node, and its place in the simulation. A
 /// solid one under a `Rigidbody` is part of that body's actor; any other has an actor of its own.
-class Fixture {
+class Fixture : public InPhysicsHeap<Fixture> {
  public:
   explicit Fixture(Collider& collider);
   ~Fixture();

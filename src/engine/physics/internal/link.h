@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/physics/internal/physics_heap.h"
 #include "engine/physics/joint.h"
 
 class btGeneric6DofSpring2Constraint;
@@ -12,7 +13,7 @@ class Body;
 class Simulation;
 
 /// A `Joint` while it is switched on. Bullet holds a constraint for it only while one of its bodies is dynamic.
-class Link {
+class Link : public InPhysicsHeap<Link> {
  public:
   explicit Link(Joint& joint);
   ~Link();
