@@ -10,11 +10,8 @@
 #include <thread>
 #include <vector>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#ifdef CLAWBIT_ADDRESS_SANITIZED
 #include <sanitizer/asan_interface.h>
-#define ADDRESS_SANITIZED 1
-#endif
 #endif
 
 namespace engine::internal {
@@ -34,7 +31,8 @@ TEST(BlockHeapTest, GivesAlignedBlocksThatDoNotOverlapAndReusesEachForItsOwnSize
     std::size_t otherClass;
   };
   const Case cases[] = {
-      {0, 16, 17}, {20, 32, 33}, {1010, 1024, 1025}, {1025, 2048, 2049}, {5000, 8192, 4096}, {kMegabyte, 600000, 3000},
+      {0, 16, 17},        {20, 32, 33},          {1010, 1024, 1025},           {1025, 1280, 1281},
+      {5000, 5120, 4096}, {16407, 20480, 16384}, {kMegabyte, 1000000, 900000},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.size);
@@ -97,14 +95,15 @@ TEST(BlockHeapTest, ThreadsShareItWithoutHandingOutABlockTwice) {
       std::mt19937 random(thread);
       std::vector<std::pair<unsigned char*, std::size_t>> held;
       bool ok = true;
-      for (int turn = 0; turn < 20000; ++turn) {
+      for (int turn = 0; turn < 10000; ++turn) {
         if (held.size() > 50 || (!held.empty() && random() % 3 == 0)) {
           const auto [block, size] = held[random() % held.size()];
           ok &= std::all_of(block, block + size, [&](unsigned char byte) { return byte == thread + 1; });
           heap.Free(block);
           std::erase(held, std::pair{block, size});
         } else {
-          const std::size_t size = 1 + random() % 3000;
+          // Now and then a large one, so that the heap takes in more of its stretch while the others work.
+          const std::size_t size = 1 + random() % (turn % 16 ? 3000 : 100000);
           auto* block = static_cast<unsigned char*>(heap.Allocate(size));
           std::memset(block, thread + 1, size);
           held.emplace_back(block, size);
@@ -117,7 +116,26 @@ TEST(BlockHeapTest, ThreadsShareItWithoutHandingOutABlockTwice) {
   EXPECT_EQ(intact, std::vector<bool>(kThreads, true));
 }
 
-#ifdef ADDRESS_SANITIZED
+TEST(BlockHeapTest, HoldsFreedBlocksBackForAsLongAsItsQuarantineAsks) {
+  BlockHeap heap(4 * kMegabyte, 4096);
+  void* first = heap.Allocate(1024);
+  void* later = heap.Allocate(1024);
+  heap.Free(first);
+  EXPECT_NE(heap.Allocate(1024), first);
+  for (int block = 0; block < 3; ++block) heap.Free(heap.Allocate(1024));
+  EXPECT_NE(heap.Allocate(1024), first) << "four kilobytes held back";
+  heap.Free(later);
+  EXPECT_EQ(heap.Allocate(1024), first);
+}
+
+TEST(BlockHeapDeathTest, AbortsOnABlockFreedTwice) {
+  BlockHeap heap(2 * kMegabyte);
+  void* block = heap.Allocate(40);
+  heap.Free(block);
+  EXPECT_DEATH(heap.Free(block), "freed twice");
+}
+
+#ifdef CLAWBIT_ADDRESS_SANITIZED
 TEST(BlockHeapTest, TheSanitizerSeesAccessOutsideTheBlocksInUse) {
   BlockHeap heap(4 * kMegabyte);
   auto* block = static_cast<char*>(heap.Allocate(20));

@@ -1,7 +1,9 @@
 #include "engine/physics/internal/physics_heap.h"
 
+#include "engine/core/global.h"
 #include "engine/physics/internal/body.h"
 #include "engine/physics/internal/link.h"
+#include "engine/physics/internal/simulation.h"
 #include "engine/physics/joint.h"
 #include "physics_test.h"
 
@@ -26,9 +28,26 @@ TEST_F(PhysicsHeapTest, BodiesJointsAndTheirBulletObjectsLiveInIt) {
   ASSERT_FALSE(body->links.empty());
   EXPECT_TRUE(heap.Owns(body->links.front()));
 
+  const auto& world = Global<Simulation>().world;
+  ASSERT_EQ(world.getNumCollisionObjects(), 3) << "the floor and two bodies";
+  for (int index = 0; index < world.getNumCollisionObjects(); ++index) {
+    EXPECT_TRUE(heap.Owns(world.getCollisionObjectArray()[index])) << index;
+  }
+  ASSERT_EQ(world.getNumConstraints(), 1);
+  EXPECT_TRUE(heap.Owns(world.getConstraint(0)));
+
   auto* stray = new btSphereShape(1);
   EXPECT_TRUE(heap.Owns(stray)) << "Bullet's own allocator goes there too";
   delete stray;
+}
+
+TEST(PhysicsHeapFallbackTest, WhatItCannotHoldComesFromMallocAndGoesBackThere) {
+  void* block = TakeFromPhysicsHeap(BlockHeap::kLargest + 1);
+  ASSERT_NE(block, nullptr);
+  EXPECT_FALSE(PhysicsHeap().Owns(block));
+  static_cast<char*>(block)[BlockHeap::kLargest] = 1;
+  GiveToPhysicsHeap(block);
+  GiveToPhysicsHeap(nullptr);
 }
 
 }  // namespace

@@ -3,14 +3,13 @@
 #include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <bit>
-#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#ifdef CLAWBIT_ADDRESS_SANITIZED
 #include <sanitizer/lsan_interface.h>
-#define CLAWBIT_LEAK_CHECKED 1
-#endif
 #endif
 
 namespace engine::internal {
@@ -20,6 +19,9 @@ namespace {
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargestSmall = 1024;
 constexpr int kSmallClasses = kLargestSmall / kGrain;
+/// Classes to each doubling above the small ones, so that an array grown to a power of two, with the few bytes that
+/// an aligning allocator adds, wastes a fifth of its block and not half.
+constexpr int kStepsPerDoubling = 4;
 /// The stretch is taken into use a huge page at a time, so that each can be one.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
@@ -27,23 +29,30 @@ constexpr std::size_t RoundUp(std::size_t size, std::size_t step) { return (size
 
 int ClassOf(std::size_t size) {
   if (size <= kLargestSmall) return static_cast<int>(RoundUp(std::max<std::size_t>(size, 1), kGrain) / kGrain) - 1;
-  return kSmallClasses + std::bit_width(size - 1) - std::bit_width(kLargestSmall);
+  // Above half of the next power of two, in steps of an eighth of it.
+  const int doubling = std::bit_width(size - 1);
+  const std::size_t half = std::size_t{1} << (doubling - 1);
+  const auto step = static_cast<int>(RoundUp(size - half, half / kStepsPerDoubling) / (half / kStepsPerDoubling));
+  return kSmallClasses + (doubling - std::bit_width(kLargestSmall)) * kStepsPerDoubling + step - 1;
 }
 
 constexpr std::size_t SizeOfClass(int sizeClass) {
   if (sizeClass < kSmallClasses) return (static_cast<std::size_t>(sizeClass) + 1) * kGrain;
-  return kLargestSmall << (sizeClass - kSmallClasses + 1);
+  const std::size_t half = kLargestSmall << ((sizeClass - kSmallClasses) / kStepsPerDoubling);
+  return half + half / kStepsPerDoubling * ((sizeClass - kSmallClasses) % kStepsPerDoubling + 1);
 }
 
-/// Lies just before its block. Under the address sanitizer it is poisoned, and so is every free block, so that a write
-/// past the end of a block or into a freed one is caught rather than corrupting the lists.
+/// Lies just before its block. Under the address sanitizer it is poisoned, and so are the blocks not in use, so that a
+/// write past the end of a block or into a freed one is caught rather than corrupting the lists.
 struct Header {
-  /// The next free block of the class, while this one is free.
+  /// The next free block of the class, or the next one held back after this, while this one is freed.
   char* nextFree;
   std::uint32_t sizeClass;
+  bool isFree;
 };
 static_assert(sizeof(Header) <= kGrain);
 static_assert(alignof(std::max_align_t) <= kGrain);
+static_assert(SizeOfClass(BlockHeap::kClasses - 1) == BlockHeap::kLargest);
 
 Header* HeaderOf(void* block) {
   auto* header = reinterpret_cast<Header*>(static_cast<char*>(block) - kGrain);
@@ -55,9 +64,7 @@ void Seal(Header* header) { ASAN_POISON_MEMORY_REGION(header, kGrain); }
 
 }  // namespace
 
-static_assert(SizeOfClass(BlockHeap::kClasses - 1) == BlockHeap::kLargest);
-
-BlockHeap::BlockHeap(std::size_t capacity) {
+BlockHeap::BlockHeap(std::size_t capacity, std::size_t quarantine) : quarantine(quarantine) {
   const std::size_t length = RoundUp(capacity, kHugePage);
   // One huge page more, to start on a boundary of one.
   void* reserved = mmap(nullptr, length + kHugePage, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -72,12 +79,17 @@ BlockHeap::BlockHeap(std::size_t capacity) {
   // A hint: without it the memory is the same, in small pages.
   madvise(begin, length, MADV_HUGEPAGE);
 #endif
+#ifdef CLAWBIT_ADDRESS_SANITIZED
+  // Blocks may hold the only pointers to memory of the general heap, so the leak checker has to read them. It reads
+  // only the part that can be read.
+  __lsan_register_root_region(begin, length);
+#endif
 }
 
 BlockHeap::~BlockHeap() {
   if (!begin) return;
-#ifdef CLAWBIT_LEAK_CHECKED
-  if (committed > begin) __lsan_unregister_root_region(begin, committed - begin);
+#ifdef CLAWBIT_ADDRESS_SANITIZED
+  __lsan_unregister_root_region(begin, end - begin);
 #endif
   ASAN_UNPOISON_MEMORY_REGION(begin, end - begin);
   munmap(begin, end - begin);
@@ -91,6 +103,7 @@ void* BlockHeap::Allocate(std::size_t size) {
   if (block) {
     Header* header = HeaderOf(block);
     freeBlocks[sizeClass] = header->nextFree;
+    header->isFree = false;
     Seal(header);
   } else {
     const std::size_t step = kGrain + SizeOfClass(sizeClass);
@@ -98,18 +111,13 @@ void* BlockHeap::Allocate(std::size_t size) {
     if (static_cast<std::size_t>(committed - top) < step) {
       char* const upTo = begin + RoundUp(top + step - begin, kHugePage);
       if (mprotect(committed, upTo - committed, PROT_READ | PROT_WRITE) != 0) return nullptr;
-#ifdef CLAWBIT_LEAK_CHECKED
-      // Blocks here may hold the only pointers to memory of the general heap, so the leak checker has to read them.
-      if (committed > begin) __lsan_unregister_root_region(begin, committed - begin);
-      __lsan_register_root_region(begin, upTo - begin);
-#endif
       ASAN_POISON_MEMORY_REGION(committed, upTo - committed);
       committed = upTo;
     }
     block = top + kGrain;
     top += step;
     Header* header = HeaderOf(block);
-    header->sizeClass = static_cast<std::uint32_t>(sizeClass);
+    *header = {.nextFree = nullptr, .sizeClass = static_cast<std::uint32_t>(sizeClass), .isFree = false};
     Seal(header);
   }
   ASAN_UNPOISON_MEMORY_REGION(block, size);
@@ -119,11 +127,44 @@ void* BlockHeap::Allocate(std::size_t size) {
 void BlockHeap::Free(void* block) {
   const std::lock_guard guard(lock);
   Header* header = HeaderOf(block);
-  const auto sizeClass = header->sizeClass;
-  header->nextFree = freeBlocks[sizeClass];
+  if (header->isFree || header->sizeClass >= kClasses) {
+    std::fprintf(stderr, "The block at %p was freed twice, or its header overwritten\n", block);
+    std::abort();
+  }
+  header->isFree = true;
+  ASAN_POISON_MEMORY_REGION(block, SizeOfClass(static_cast<int>(header->sizeClass)));
+  if (quarantine == 0) {
+    Seal(header);
+    Release(static_cast<char*>(block));
+    return;
+  }
+  header->nextFree = nullptr;
+  held += SizeOfClass(static_cast<int>(header->sizeClass));
   Seal(header);
-  freeBlocks[sizeClass] = static_cast<char*>(block);
-  ASAN_POISON_MEMORY_REGION(block, SizeOfClass(static_cast<int>(sizeClass)));
+  if (newestHeld) {
+    Header* newest = HeaderOf(newestHeld);
+    newest->nextFree = static_cast<char*>(block);
+    Seal(newest);
+  } else {
+    oldestHeld = static_cast<char*>(block);
+  }
+  newestHeld = static_cast<char*>(block);
+  while (held > quarantine) {
+    char* const oldest = oldestHeld;
+    Header* header = HeaderOf(oldest);
+    oldestHeld = header->nextFree;
+    if (!oldestHeld) newestHeld = nullptr;
+    held -= SizeOfClass(static_cast<int>(header->sizeClass));
+    Seal(header);
+    Release(oldest);
+  }
+}
+
+void BlockHeap::Release(char* block) {
+  Header* header = HeaderOf(block);
+  header->nextFree = freeBlocks[header->sizeClass];
+  freeBlocks[header->sizeClass] = block;
+  Seal(header);
 }
 
 std::size_t BlockHeap::Used() const {

@@ -20,6 +20,7 @@ void GiveToPhysicsHeap(void* block);
 template <class Derived>
 struct InPhysicsHeap {
   static void* operator new(std::size_t size) {
+    static_assert(alignof(Derived) <= alignof(std::max_align_t), "the heap aligns its blocks only so far");
     if (void* block = TakeFromPhysicsHeap(size)) return block;
     throw std::bad_alloc();
   }
