@@ -42,7 +42,7 @@ TEST(BlockHeapTest, GivesAlignedBlocksThatDoNotOverlapAndReusesEachForItsOwnSize
     EXPECT_TRUE(Aligned(first) && Aligned(second));
     EXPECT_TRUE(heap.Owns(first) && heap.Owns(second));
     const auto apart = static_cast<std::size_t>(std::abs(static_cast<char*>(second) - static_cast<char*>(first)));
-    EXPECT_GE(apart, test.size);
+    EXPECT_GE(apart, test.size + 16) << "a header between them";
     std::memset(first, 0xAA, test.size);
     std::memset(second, 0x55, test.size);
     EXPECT_TRUE(std::all_of(static_cast<unsigned char*>(first), static_cast<unsigned char*>(first) + test.size,
@@ -116,16 +116,33 @@ TEST(BlockHeapTest, ThreadsShareItWithoutHandingOutABlockTwice) {
   EXPECT_EQ(intact, std::vector<bool>(kThreads, true));
 }
 
-TEST(BlockHeapTest, HoldsFreedBlocksBackForAsLongAsItsQuarantineAsks) {
+TEST(BlockHeapTest, HoldsFreedBlocksBackUntilAsManyBytesHaveBeenFreedAfterThem) {
   BlockHeap heap(4 * kMegabyte, 4096);
-  void* first = heap.Allocate(1024);
-  void* later = heap.Allocate(1024);
-  heap.Free(first);
-  EXPECT_NE(heap.Allocate(1024), first);
-  for (int block = 0; block < 3; ++block) heap.Free(heap.Allocate(1024));
-  EXPECT_NE(heap.Allocate(1024), first) << "four kilobytes held back";
-  heap.Free(later);
-  EXPECT_EQ(heap.Allocate(1024), first);
+  void* large = heap.Allocate(8192);
+  heap.Free(large);
+  EXPECT_EQ(heap.Allocate(8192), large) << "larger than the quarantine, so it passes straight through";
+
+  std::array<void*, 4> small{};
+  for (void*& block : small) block = heap.Allocate(1024);
+  void* middle = heap.Allocate(3000);
+  heap.Free(small[0]);
+  heap.Free(small[1]);
+  EXPECT_NE(heap.Allocate(1024), small[0]);
+  heap.Free(middle);
+  EXPECT_EQ(heap.Allocate(1024), small[0]) << "pushed out by the three kilobytes freed after it";
+  heap.Free(small[2]);
+  heap.Free(small[3]);
+  EXPECT_EQ(heap.Allocate(3000), middle) << "one free pushes out what it must, oldest first";
+  EXPECT_EQ(heap.Allocate(1024), small[1]);
+
+  // Emptied and filled again.
+  heap.Free(large);
+  void* after = heap.Allocate(16);
+  heap.Free(after);
+  EXPECT_EQ(heap.Allocate(8192), large);
+  EXPECT_NE(heap.Allocate(8192), after);
+  EXPECT_EQ(heap.Allocate(1024), small[3]);
+  EXPECT_EQ(heap.Allocate(1024), small[2]);
 }
 
 TEST(BlockHeapDeathTest, AbortsOnABlockFreedTwice) {
@@ -137,16 +154,21 @@ TEST(BlockHeapDeathTest, AbortsOnABlockFreedTwice) {
 
 #ifdef CLAWBIT_ADDRESS_SANITIZED
 TEST(BlockHeapTest, TheSanitizerSeesAccessOutsideTheBlocksInUse) {
-  BlockHeap heap(4 * kMegabyte);
+  BlockHeap heap(4 * kMegabyte, 64);
   auto* block = static_cast<char*>(heap.Allocate(20));
   EXPECT_FALSE(__asan_region_is_poisoned(block, 20));
   EXPECT_TRUE(__asan_address_is_poisoned(block + 20)) << "the rest of its size class";
   EXPECT_TRUE(__asan_address_is_poisoned(block - 1)) << "its header";
   EXPECT_TRUE(__asan_address_is_poisoned(block + 64)) << "the space not yet handed out";
+  std::memset(block, 0xAB, 20);
   heap.Free(block);
-  EXPECT_TRUE(__asan_address_is_poisoned(block));
+  EXPECT_TRUE(__asan_address_is_poisoned(block)) << "held back";
+  heap.Free(heap.Allocate(100));
+  EXPECT_TRUE(__asan_address_is_poisoned(block)) << "free";
   EXPECT_EQ(heap.Allocate(32), block);
   EXPECT_FALSE(__asan_region_is_poisoned(block, 32));
+  EXPECT_TRUE(std::all_of(block, block + 20, [](char byte) { return byte == 0; }))
+      << "a freed block keeps no pointers that would hide a leak";
 }
 #endif
 

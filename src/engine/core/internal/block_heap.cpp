@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef CLAWBIT_ADDRESS_SANITIZED
 #include <sanitizer/lsan_interface.h>
@@ -132,14 +133,20 @@ void BlockHeap::Free(void* block) {
     std::abort();
   }
   header->isFree = true;
-  ASAN_POISON_MEMORY_REGION(block, SizeOfClass(static_cast<int>(header->sizeClass)));
+  const std::size_t size = SizeOfClass(static_cast<int>(header->sizeClass));
+#ifdef CLAWBIT_ADDRESS_SANITIZED
+  // The leak checker reads freed blocks too, and the pointers that they held would keep their targets reachable.
+  ASAN_UNPOISON_MEMORY_REGION(block, size);
+  std::memset(block, 0, size);
+#endif
+  ASAN_POISON_MEMORY_REGION(block, size);
   if (quarantine == 0) {
     Seal(header);
     Release(static_cast<char*>(block));
     return;
   }
   header->nextFree = nullptr;
-  held += SizeOfClass(static_cast<int>(header->sizeClass));
+  held += size;
   Seal(header);
   if (newestHeld) {
     Header* newest = HeaderOf(newestHeld);
