@@ -6,18 +6,41 @@
 namespace engine::internal {
 namespace {
 
-/// Offers the pair cache every pair of leaves that overlap.
+/// Offers the pair cache every leaf that overlaps a given one. Where that leaf was moved, a leaf that its old volume
+/// overlapped already has its pair with it, or is one that it never meets: a pair is dropped only once the two volumes
+/// have come apart, and every leaf that is inserted or grown is offered all it then overlaps. So those are only
+/// counted, as Bullet counts every offer, and the cache is spared looking them up again.
 struct PairFinder : btDbvt::ICollide {
-  explicit PairFinder(btDbvtBroadphase& broadphase) : broadphase(broadphase) {}
+  PairFinder(btDbvtBroadphase& broadphase, const btDbvtVolume* before) : broadphase(broadphase), before(before) {}
 
-  void Process(const btDbvtNode* a, const btDbvtNode* b) override {
-    if (a == b) return;
-    broadphase.m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(a->data), static_cast<btDbvtProxy*>(b->data));
+  void Process(const btDbvtNode* other, const btDbvtNode* leaf) override {
+    if (other == leaf) return;
     ++broadphase.m_newpairs;
+    if (before && Intersect(*before, other->volume)) return;
+    broadphase.m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(other->data),
+                                               static_cast<btDbvtProxy*>(leaf->data));
   }
 
   btDbvtBroadphase& broadphase;
+  const btDbvtVolume* before;
 };
+
+// Bullet's lists of the proxies in each stage, newest first.
+void Append(btDbvtProxy& proxy, btDbvtProxy*& list) {
+  proxy.links[0] = nullptr;
+  proxy.links[1] = list;
+  if (list) list->links[0] = &proxy;
+  list = &proxy;
+}
+
+void Unlink(btDbvtProxy& proxy, btDbvtProxy*& list) {
+  if (proxy.links[0]) {
+    proxy.links[0]->links[1] = proxy.links[1];
+  } else {
+    list = proxy.links[1];
+  }
+  if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
+}
 
 struct AabbVisitor : btDbvt::ICollide {
   explicit AabbVisitor(btBroadphaseAabbCallback& callback) : callback(callback) {}
@@ -64,41 +87,57 @@ void Broadphase::destroyProxy(btBroadphaseProxy* absProxy, btDispatcher* dispatc
   m_needcleanup = true;
 }
 
+// Bullet's own, but for the crowd's tree, and for sparing the cache the pairs that it has already.
 void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, const btVector3& aabbMax,
-                         btDispatcher* dispatcher) {
+                         btDispatcher* /*dispatcher*/) {
   auto& proxy = *static_cast<btDbvtProxy*>(absProxy);
-  if (InCrowd(proxy)) return MoveInCrowd(proxy, aabbMin, aabbMax);
-  // Bullet looks for new pairs in its own trees only when it has grown the proxy's leaf, or moved it between them.
-  const bool wasFixed = proxy.stage == STAGECOUNT;
+  const bool inCrowd = InCrowd(proxy);
   const btDbvtVolume before = proxy.leaf->volume;
-  btDbvtBroadphase::setAabb(absProxy, aabbMin, aabbMax, dispatcher);
-  if (wasFixed || NotEqual(before, proxy.leaf->volume)) PairAgainst(crowd, proxy.leaf);
-}
-
-// As Bullet moves a leaf in its own trees: it is given room to move on, and only grown when it no longer holds the box.
-void Broadphase::MoveInCrowd(btDbvtProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax) {
-  btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-  bool grown = true;
-  if (Intersect(proxy.leaf->volume, box)) {
-    const btVector3 delta = aabbMin - proxy.m_aabbMin;
-    btVector3 ahead = (proxy.m_aabbMax - proxy.m_aabbMin) / 2 * m_prediction;
-    for (int axis = 0; axis < 3; ++axis) {
-      if (delta[axis] < 0) ahead[axis] = -ahead[axis];
-    }
-    grown = crowd.update(proxy.leaf, box, ahead, gDbvtMargin);
+  const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+  bool moved = true;
+  if (inCrowd) {
+    moved = Refit(crowd, proxy, box);
+  } else if (proxy.stage == STAGECOUNT) {
+    // It was left to rest in the fixed tree, and moves again.
+    m_sets[FIXED_SET].remove(proxy.leaf);
+    proxy.leaf = m_sets[DYNAMIC_SET].insert(box, &proxy);
   } else {
-    crowd.update(proxy.leaf, box);
+    ++m_updates_call;
+    moved = Refit(m_sets[DYNAMIC_SET], proxy, box);
+    if (moved) ++m_updates_done;
   }
   proxy.m_aabbMin = aabbMin;
   proxy.m_aabbMax = aabbMax;
-  if (!grown) return;
+  if (!inCrowd) {
+    // Those that have not moved for a whole round of stages are taken into the fixed tree.
+    Unlink(proxy, m_stageRoots[proxy.stage]);
+    proxy.stage = m_stageCurrent;
+    Append(proxy, m_stageRoots[m_stageCurrent]);
+  }
+  if (!moved) return;
   m_needcleanup = true;
-  PairAgainst(m_sets[FIXED_SET], proxy.leaf);
-  PairAgainst(m_sets[DYNAMIC_SET], proxy.leaf);
+  PairAgainst(m_sets[FIXED_SET], proxy.leaf, &before);
+  PairAgainst(m_sets[DYNAMIC_SET], proxy.leaf, &before);
+  if (!inCrowd) PairAgainst(crowd, proxy.leaf, &before);
 }
 
-void Broadphase::PairAgainst(btDbvt& tree, const btDbvtNode* leaf) {
-  PairFinder finder(*this);
+// A leaf that still holds the box is left as it is. Otherwise it is given room to move on in the direction that it
+// went, or, if it jumped clear of its old place, fitted to the box.
+bool Broadphase::Refit(btDbvt& tree, const btDbvtProxy& proxy, btDbvtVolume box) {
+  if (!Intersect(proxy.leaf->volume, box)) {
+    tree.update(proxy.leaf, box);
+    return true;
+  }
+  const btVector3 delta = box.Mins() - proxy.m_aabbMin;
+  btVector3 ahead = (proxy.m_aabbMax - proxy.m_aabbMin) / 2 * m_prediction;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (delta[axis] < 0) ahead[axis] = -ahead[axis];
+  }
+  return tree.update(proxy.leaf, box, ahead, gDbvtMargin);
+}
+
+void Broadphase::PairAgainst(btDbvt& tree, const btDbvtNode* leaf, const btDbvtVolume* before) {
+  PairFinder finder(*this, before);
   tree.collideTTpersistentStack(tree.m_root, leaf, finder);
 }
 

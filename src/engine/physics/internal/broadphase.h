@@ -34,9 +34,11 @@ class Broadphase : public btDbvtBroadphase {
   static bool InCrowd(const btBroadphaseProxy& proxy) {
     return static_cast<const btDbvtProxy&>(proxy).stage == kCrowdStage;
   }
-  void MoveInCrowd(btDbvtProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax);
-  /// Pairs the leaf with whatever it overlaps in `tree`.
-  void PairAgainst(btDbvt& tree, const btDbvtNode* leaf);
+  /// Fits the proxy's leaf in `tree` to its new box; true if the leaf changed, and may overlap others that it did not.
+  bool Refit(btDbvt& tree, const btDbvtProxy& proxy, btDbvtVolume box);
+  /// Pairs the leaf with whatever it overlaps in `tree`; with its volume from `before` it moved, only with those that
+  /// the old volume did not overlap, as those have their pairs.
+  void PairAgainst(btDbvt& tree, const btDbvtNode* leaf, const btDbvtVolume* before = nullptr);
 
   btDbvt crowd;
 };
