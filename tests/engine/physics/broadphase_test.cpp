@@ -6,8 +6,9 @@
 #include <random>
 #include <span>
 
+#include "engine/core/global.h"
 #include "engine/physics/internal/actor.h"
-#include "engine/physics/internal/pair_cache.h"
+#include "engine/physics/internal/simulation.h"
 #include "support/engine_test.h"
 
 namespace engine::internal {
@@ -98,6 +99,9 @@ TEST_F(BroadphaseTest, WithoutACrowdPairsInTheOrderOfBulletsOwn) {
   btDbvtBroadphase bullets(&bulletsCache);
   Broadphase ours;
   ours.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+  // Leaves are given room to move on ahead of their boxes.
+  bullets.setVelocityPrediction(0.5f);
+  ours.setVelocityPrediction(0.5f);
 
   std::vector<btBroadphaseProxy*> bulletsProxies;
   std::vector<btBroadphaseProxy*> ourProxies;
@@ -109,7 +113,8 @@ TEST_F(BroadphaseTest, WithoutACrowdPairsInTheOrderOfBulletsOwn) {
   for (int step = 0; step < 400; ++step) {
     const std::vector<bool> moved = boxes.Step();
     for (std::size_t i = 0; i < kBoxes; ++i) {
-      if (!moved[i]) continue;
+      // The world tells it of some that have not moved, too.
+      if (!moved[i] && (i + step) % 4 != 0) continue;
       bullets.setAabb(bulletsProxies[i], boxes.Min(i), boxes.Max(i), &dispatcher);
       ours.setAabb(ourProxies[i], boxes.Min(i), boxes.Max(i), &dispatcher);
     }
@@ -120,6 +125,13 @@ TEST_F(BroadphaseTest, WithoutACrowdPairsInTheOrderOfBulletsOwn) {
       ours.destroyProxy(ourProxies[i], &dispatcher);
       bulletsProxies[i] = Create(bullets, boxes, i, actors[i]);
       ourProxies[i] = Create(ours, boxes, i, actors[i]);
+    }
+    ASSERT_EQ(ours.m_newpairs, bullets.m_newpairs) << "step " << step;
+    ASSERT_EQ(ours.m_updates_call, bullets.m_updates_call) << "step " << step;
+    ASSERT_EQ(ours.m_updates_done, bullets.m_updates_done) << "step " << step;
+    ASSERT_EQ(ours.m_needcleanup, bullets.m_needcleanup) << "step " << step;
+    for (const int set : {btDbvtBroadphase::DYNAMIC_SET, btDbvtBroadphase::FIXED_SET}) {
+      ASSERT_EQ(ours.m_sets[set].m_leaves, bullets.m_sets[set].m_leaves) << "step " << step;
     }
     const std::size_t before = bulletsCache.getNumOverlappingPairs();
     bullets.calculateOverlappingPairs(&dispatcher);
@@ -188,6 +200,89 @@ TEST_F(BroadphaseTest, EveryTwoThatOverlapAndMeetArePaired) {
   }
   EXPECT_GT(checked, 3000u);
   for (btBroadphaseProxy* proxy : proxies) broadphase.destroyProxy(proxy, &dispatcher);
+}
+
+// One that moves meets the leaves of Bullet's fixed tree first, then those of its moving one, then the crowd's.
+TEST_F(BroadphaseTest, OneThatMovesIsPairedWithTheFixedTheMovingAndTheCrowdInThatOrder) {
+  std::deque<Actor> actors(4);
+  for (int i = 0; i < 4; ++i) {
+    actors[i].role.layers = actors[i].role.meetsLayers = LayerMask::All();
+    actors[i].role.assembly = i + 1;
+  }
+  Actor& resting = actors[0];
+  Actor& moving = actors[1];
+  moving.role.kind = Role::Kind::Dynamic;
+  Actor& walking = actors[2];
+  walking.role.kind = Role::Kind::Kinematic;
+  walking.role.figure = true;
+  Actor& mover = actors[3];
+  mover.role.kind = Role::Kind::Dynamic;
+
+  Broadphase broadphase;
+  btOverlappingPairCache& cache = *broadphase.getOverlappingPairCache();
+  cache.setOverlapFilterCallback(&filter);
+  const auto create = [&](Actor& actor, float x) {
+    return broadphase.createProxy({x, 0, 0}, {x + 1, 1, 1}, BOX_SHAPE_PROXYTYPE, &actor.object, -1, -1, &dispatcher);
+  };
+  btBroadphaseProxy* restingProxy = create(resting, 0);
+  btBroadphaseProxy* movingProxy = create(moving, 2);
+  btBroadphaseProxy* walkingProxy = create(walking, 4);
+  btBroadphaseProxy* moverProxy = create(mover, 20);
+  for (int step = 0; step < 3; ++step) {
+    broadphase.setAabb(movingProxy, {2, 0, 0}, {3, 1, 1}, &dispatcher);
+    broadphase.setAabb(moverProxy, {20, 0, 0}, {21, 1, 1}, &dispatcher);
+    broadphase.calculateOverlappingPairs(&dispatcher);
+  }
+  ASSERT_EQ(static_cast<btDbvtProxy*>(restingProxy)->stage, btDbvtBroadphase::STAGECOUNT);
+  ASSERT_NE(static_cast<btDbvtProxy*>(movingProxy)->stage, btDbvtBroadphase::STAGECOUNT);
+  ASSERT_EQ(broadphase.CrowdSize(), 1);
+  ASSERT_EQ(cache.getNumOverlappingPairs(), 0);
+
+  broadphase.setAabb(moverProxy, {0.5f, 0, 0}, {4.5f, 1, 1}, &dispatcher);
+  const int uid = moverProxy->getUid();
+  EXPECT_EQ(InOrder(cache),
+            (Pairs{{restingProxy->getUid(), uid}, {movingProxy->getUid(), uid}, {walkingProxy->getUid(), uid}}));
+  for (btBroadphaseProxy* proxy : {restingProxy, movingProxy, walkingProxy, moverProxy}) {
+    broadphase.destroyProxy(proxy, &dispatcher);
+  }
+}
+
+// The broadphase asks whether two meet in whichever order they come, so the answer must not hang on it, even where
+// the settings keep layers apart only one way round.
+TEST_F(BroadphaseTest, WhetherTwoMeetIsTheSameEitherWayRound) {
+  WriteContent(
+      "configs/physics.json",
+      R"({"$type": "PhysicsSettings", "ignoredLayers": {"Bullet": ["Default", "NPC"], "NPC": ["Character"]}})");
+  StartEngine();
+  const Simulation& simulation = Global<Simulation>();
+  const std::vector<std::vector<std::string>> layerSets = {
+      {"Default"}, {"Bullet"}, {"NPC"}, {"Character"}, {"Default", "Bullet"}, {"NPC", "Character"}};
+  std::vector<Role> roles;
+  for (const Role::Kind kind :
+       {Role::Kind::Scenery, Role::Kind::Kinematic, Role::Kind::Dynamic, Role::Kind::Trigger, Role::Kind::Mover}) {
+    for (const bool figure : {false, true}) {
+      for (const int assembly : {0, 1}) {
+        for (const auto& names : layerSets) {
+          Role& role = roles.emplace_back(Role{.kind = kind, .assembly = assembly, .figure = figure});
+          for (const std::string& name : names) {
+            const int layer = LayerByName(name);
+            ASSERT_GE(layer, 0) << name;
+            role.layers = role.layers | LayerMask{1u << layer};
+            role.meetsLayers = role.meetsLayers | simulation.LayersMeeting(layer);
+          }
+        }
+      }
+    }
+  }
+  int meeting = 0;
+  for (const Role& a : roles) {
+    for (const Role& b : roles) {
+      ASSERT_EQ(a.Meets(b), b.Meets(a));
+      meeting += a.Meets(b);
+    }
+  }
+  EXPECT_GT(meeting, 0);
+  EXPECT_LT(meeting, static_cast<int>(roles.size() * roles.size()));
 }
 
 }  // namespace

@@ -94,17 +94,17 @@ void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, 
   const bool inCrowd = InCrowd(proxy);
   const btDbvtVolume before = proxy.leaf->volume;
   const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-  bool moved = true;
+  bool refitted = true;
   if (inCrowd) {
-    moved = Refit(crowd, proxy, box);
+    refitted = Refit(crowd, proxy, box);
   } else if (proxy.stage == STAGECOUNT) {
     // It was left to rest in the fixed tree, and moves again.
     m_sets[FIXED_SET].remove(proxy.leaf);
     proxy.leaf = m_sets[DYNAMIC_SET].insert(box, &proxy);
   } else {
     ++m_updates_call;
-    moved = Refit(m_sets[DYNAMIC_SET], proxy, box);
-    if (moved) ++m_updates_done;
+    refitted = Refit(m_sets[DYNAMIC_SET], proxy, box);
+    if (refitted) ++m_updates_done;
   }
   proxy.m_aabbMin = aabbMin;
   proxy.m_aabbMax = aabbMax;
@@ -114,7 +114,7 @@ void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, 
     proxy.stage = m_stageCurrent;
     Append(proxy, m_stageRoots[m_stageCurrent]);
   }
-  if (!moved) return;
+  if (!refitted) return;
   m_needcleanup = true;
   PairAgainst(m_sets[FIXED_SET], proxy.leaf, &before);
   PairAgainst(m_sets[DYNAMIC_SET], proxy.leaf, &before);
@@ -123,7 +123,7 @@ void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, 
 
 // A leaf that still holds the box is left as it is. Otherwise it is given room to move on in the direction that it
 // went, or, if it jumped clear of its old place, fitted to the box.
-bool Broadphase::Refit(btDbvt& tree, const btDbvtProxy& proxy, btDbvtVolume box) {
+bool Broadphase::Refit(btDbvt& tree, btDbvtProxy& proxy, btDbvtVolume box) {
   if (!Intersect(proxy.leaf->volume, box)) {
     tree.update(proxy.leaf, box);
     return true;

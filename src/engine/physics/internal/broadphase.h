@@ -8,6 +8,9 @@ namespace engine::internal {
 /// One of those that moves is looked up in the other two trees only, so the limbs of a dense crowd cost no more than
 /// those of a scattered one. Every pair that the filter lets through is still found; only the order in which they are
 /// found differs, and it follows from the order of the calls, as before.
+///
+/// Pairs are always found as the leaves move: Bullet's deferred mode is not used here. Nor is its `setAabbForceUpdate`,
+/// which is not virtual and knows nothing of the crowd's tree.
 class Broadphase : public btDbvtBroadphase {
  public:
   Broadphase();
@@ -35,9 +38,9 @@ class Broadphase : public btDbvtBroadphase {
     return static_cast<const btDbvtProxy&>(proxy).stage == kCrowdStage;
   }
   /// Fits the proxy's leaf in `tree` to its new box; true if the leaf changed, and may overlap others that it did not.
-  bool Refit(btDbvt& tree, const btDbvtProxy& proxy, btDbvtVolume box);
-  /// Pairs the leaf with whatever it overlaps in `tree`; with its volume from `before` it moved, only with those that
-  /// the old volume did not overlap, as those have their pairs.
+  bool Refit(btDbvt& tree, btDbvtProxy& proxy, btDbvtVolume box);
+  /// Pairs the leaf with whatever it overlaps in `tree`. Given `before`, its volume before it moved, those that it
+  /// overlapped then are only counted: they are paired with it already, or never meet it.
   void PairAgainst(btDbvt& tree, const btDbvtNode* leaf, const btDbvtVolume* before = nullptr);
 
   btDbvt crowd;

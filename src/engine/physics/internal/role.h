@@ -8,6 +8,8 @@ namespace engine::internal {
 struct Role {
   enum class Kind { Scenery, Kinematic, Dynamic, Trigger, Mover };
 
+  /// The same either way round, as the layers that meet are: the broadphase asks it of a pair in whichever order the
+  /// two happen to come, and counts on the answer never changing while both are in the world.
   bool Meets(const Role& other) const;
   /// Part of a figure that the solver does not move. No two of these ever meet.
   bool InCrowd() const { return figure && kind != Kind::Dynamic; }
