@@ -4,11 +4,11 @@
 
 #include <deque>
 #include <random>
-#include <span>
 
 #include "engine/core/global.h"
 #include "engine/physics/internal/actor.h"
 #include "engine/physics/internal/simulation.h"
+#include "pair_order.h"
 #include "support/engine_test.h"
 
 namespace engine::internal {
@@ -23,16 +23,6 @@ struct Filter : btOverlapFilterCallback {
     return RoleOf(*a).Meets(RoleOf(*b));
   }
 };
-
-using Pairs = std::vector<std::pair<int, int>>;
-
-Pairs InOrder(btOverlappingPairCache& cache) {
-  Pairs pairs;
-  for (const btBroadphasePair& pair : std::span(cache.getOverlappingPairArrayPtr(), cache.getNumOverlappingPairs())) {
-    pairs.emplace_back(pair.m_pProxy0->getUid(), pair.m_pProxy1->getUid());
-  }
-  return pairs;
-}
 
 /// Boxes that wander about a small room, some of them jumping now and then and some standing still for a while, so
 /// that leaves are grown, fitted anew, and taken into the fixed tree and out of it again.

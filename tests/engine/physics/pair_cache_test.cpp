@@ -6,9 +6,9 @@
 #include <deque>
 #include <random>
 #include <set>
-#include <span>
 
 #include "engine/physics/internal/actor.h"
+#include "pair_order.h"
 #include "support/engine_test.h"
 
 namespace engine::internal {
@@ -36,16 +36,6 @@ struct Dispatcher : btCollisionDispatcher {
   using btCollisionDispatcher::btCollisionDispatcher;
   void freeCollisionAlgorithm(void*) override {}
 };
-
-using Pairs = std::vector<std::pair<int, int>>;
-
-Pairs InOrder(btOverlappingPairCache& cache) {
-  Pairs pairs;
-  for (const btBroadphasePair& pair : std::span(cache.getOverlappingPairArrayPtr(), cache.getNumOverlappingPairs())) {
-    pairs.emplace_back(pair.m_pProxy0->getUid(), pair.m_pProxy1->getUid());
-  }
-  return pairs;
-}
 
 class PairCacheTest : public testing_support::EngineTest {};
 
