@@ -18,6 +18,16 @@ constexpr float kTautSlack = 1.007f;
 constexpr float kCarried = 0.85f;
 constexpr int kSides = 8;
 
+/// Where `point` goes when the line from `from` to `to` moves to `newFrom`-`newTo`, as if it were drawn on it: turned
+/// and scaled with it, so that a rope paying out lengthens evenly along its whole length.
+Vec3 CarriedAlong(Vec3 point, Vec3 from, Vec3 to, Vec3 newFrom, Vec3 newTo) {
+  const Vec3 before = to - from;
+  const Vec3 after = newTo - newFrom;
+  const float length = glm::length(before);
+  if (length < 1e-4f || glm::length(after) < 1e-4f) return point + (newFrom - from);
+  return newFrom + FromToRotation(before, after) * (point - from) * (glm::length(after) / length);
+}
+
 /// Pulls `point` to within `reach` of `anchor`.
 Vec3 Tethered(Vec3 point, Vec3 anchor, float reach) { return anchor + ClampLength(point - anchor, reach); }
 
@@ -76,13 +86,13 @@ void Rope::Straighten() {
 }
 
 void Rope::Swing(float seconds, Vec3 from, Vec3 to) {
-  const Vec3 fromShift = from - points.front();
-  const Vec3 toShift = to - points.back();
+  const Vec3 oldFrom = points.front();
+  const Vec3 oldTo = points.back();
   const Vec3 fall = Physics::Gravity() * seconds;
   const float kept = std::pow(1 - Clamp01(damping), seconds);
   const std::size_t last = points.size() - 1;
   for (std::size_t i = 0; i <= last; ++i) {
-    const Vec3 carried = points[i] + Lerp(fromShift, toShift, static_cast<float>(i) / last) * kCarried;
+    const Vec3 carried = Lerp(points[i], CarriedAlong(points[i], oldFrom, oldTo, from, to), kCarried);
     points[i] = carried + (velocities[i] * kept + fall) * seconds;
     velocities[i] = carried;  // Until the constraints have said where it ends up.
   }
@@ -96,6 +106,9 @@ void Rope::Tighten(Vec3 from, Vec3 to) {
   for (int pass = 0; pass < kPasses; ++pass) {
     for (std::size_t i = 0; i < last; ++i) {
       const Vec3 apart = points[i + 1] - points[i];
+      // A rope pulls and never pushes. Links pushed apart as well, so that a rope paying out behind a claw, whose
+      // points lag and crowd, buckled into a zig-zag.
+      if (glm::length(apart) <= link) continue;
       const Vec3 excess = (apart - Normalized(apart) * link) / 2.0f;
       points[i] += excess;
       points[i + 1] -= excess;

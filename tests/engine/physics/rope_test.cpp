@@ -23,6 +23,19 @@ class RopeTest : public PhysicsTest {
     return total;
   }
 
+  /// How far the rope turns along its length, in degrees: a smooth sag turns a little, a zig-zag a lot.
+  float Turning() const {
+    float total = 0;
+    const auto points = rope->Points();
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+      const Vec3 in = points[i] - points[i - 1];
+      const Vec3 out = points[i + 1] - points[i];
+      if (glm::length(in) < 1e-4f || glm::length(out) < 1e-4f) continue;
+      total += std::acos(std::clamp(glm::dot(Normalized(in), Normalized(out)), -1.f, 1.f)) / kDegToRad;
+    }
+    return total;
+  }
+
   Rope* rope = nullptr;
   RopeCursor* cursor = nullptr;
 };
@@ -48,6 +61,20 @@ TEST_F(RopeTest, FollowsAClawOutAndBackWithoutWhipping) {
     Step();
     EXPECT_LT(Measured(), std::max(0.25f, reach) * 1.3f) << frame;
     EXPECT_THAT(rope->Points().back(), IsNear(rope->end->Position(), 1e-3f));
+  }
+}
+
+TEST_F(RopeTest, PaysOutAsOneSmoothCurve) {
+  // A claw flies out at 30 m/s, drawn 30 times a second, while the reel keeps the rope a little shorter than the span,
+  // and the hand that holds the other end moves along as well.
+  for (int frame = 0; frame < 14; ++frame) {
+    const float reach = 0.3f + frame * 1.0f;
+    rope->end->SetLocalPosition({0.02f * frame, 0.01f * frame, reach});
+    rope->GetNode()->SetPosition({-0.01f * frame, 5 + 0.01f * frame, 0});
+    cursor->ChangeLength(reach * 0.95f);
+    Step(1, 1.0f / 30);
+    // A zig-zag turns through hundreds of degrees; a sag that dips most near its ends, through 30 to 70.
+    EXPECT_LT(Turning(), 90) << frame;
   }
 }
 
