@@ -68,6 +68,8 @@ class DrawList {
     float distance = 0;
     float farDistance = 0;
     bool receivesShadows = false;
+    /// Drawn in the nearest share of the depth range, which nothing else reaches.
+    bool foreground = false;
   };
 
   /// Without a mesh, the item is a range of `indices`.

@@ -15,6 +15,7 @@ void Renderer::Describe(Fields& fields) {
   fields("shadowsOnly", shadowsOnly);
   fields("receiveShadows", receiveShadows);
   fields("sortingOrder", sortingOrder);
+  fields("foreground", foreground);
 }
 
 void Renderer::OnContentRead() {

@@ -46,6 +46,10 @@ class Renderer : public Component {
   bool receiveShadows = true;
   /// Within a queue the lower order draws first, whatever the distance.
   int sortingOrder = 0;
+  /// Drawn in front of everything else that its camera sees, and hidden only by other foreground renderers: for what a
+  /// first-person camera carries, which would otherwise sink into the walls and bodies that it comes close to. It is
+  /// lit and shadowed like the rest.
+  bool foreground = false;
 
  protected:
   void OnEnable() override;

@@ -143,6 +143,36 @@ TEST_F(DrawingTest, PictureFromContentIsDrawnAndTakesRowsPastedIn) {
   EXPECT_THAT(SeenAt({}), LooksLike(kGreen));
 }
 
+TEST_F(DrawingTest, ForegroundIsDrawnOverTheWorldAndHiddenOnlyByItsOwnKind) {
+  constexpr const char* kFilm = R"({"shader": "unlit", "blend": "alpha"})";
+  camera->orthographic = false;
+  const auto foreground = [&](Vec3 at, Color color, const char* material = R"("glow")") -> MeshRenderer& {
+    MeshRenderer& shape = Shape("quad", at, color, material);
+    shape.foreground = true;
+    return shape;
+  };
+  Shape("quad", {0, 0, 1}, kRed).GetNode()->SetLocalScale(Vec3(4));
+  Shape("quad", {0.8f, 0.8f, 0.5f}, kBlue.WithAlpha(0.5f), kFilm);
+  foreground({0.8f, 0.8f, 3}, kGreen);
+  // The white one is the farther, whichever is drawn first.
+  foreground({-0.8f, 0.8f, 2}, kYellow);
+  foreground({-0.8f, 0.8f, 4}, kWhite).GetNode()->SetLocalScale(Vec3(2));
+  foreground({-0.8f, -0.8f, 3}, kWhite);
+  foreground({-0.8f, -0.8f, 2}, kGreen.WithAlpha(0.5f), kFilm);
+
+  const Bitmap picture = Shot();
+  const auto seen = [&](Vec3 point) {
+    const Vec3 place = camera->WorldToViewportPoint(point);
+    return PixelAt(picture, place.x, place.y);
+  };
+  EXPECT_THAT(seen({0.8f, 0.8f, 3}), LooksLike(kGreen)) << "behind a wall and a film of the world, and over both";
+  EXPECT_THAT(seen({-0.8f, 0.8f, 2}), LooksLike(kYellow)) << "the nearer of two foreground quads";
+  EXPECT_THAT(seen({0, 1.6f, 4}), LooksLike(kWhite));
+  EXPECT_THAT(seen({-0.8f, -0.8f, 2}), LooksLike({0.5f, 1, 0.5f})) << "a foreground film over its own kind";
+  EXPECT_THAT(seen({1.8f, -1.8f, 1}), LooksLike(kRed)) << "the world still hides the sky";
+  EXPECT_THAT(PixelAt(picture, 0.02f, 0.02f), LooksLike(kBlue));
+}
+
 TEST_F(DrawingTest, ShadowTakesAwayTheSunAndLeavesTheAmbientLight) {
   Spawn(R"({"rotation": [0, 45, 0], "components": {"Light": {"color": "#FFFFFF", "intensity": 0.7071},
             "Environment": {"ambientSky": [0.4, 0, 0, 1], "ambientGround": [0, 0.4, 0, 1]}}})");

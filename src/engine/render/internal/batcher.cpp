@@ -44,13 +44,16 @@ Batcher::Batcher(Device& device) : device(device), arena(device.Context()), dyna
 }
 
 void Batcher::Sort(std::vector<Item>& items) {
-  std::vector<std::tuple<int, int, int, float, std::size_t>> keys;
+  std::vector<std::tuple<int, bool, int, int, float, std::size_t>> keys;
   BatchNumbers batches;
   for (const Item& item : items) {
     const int queue = item.material->state.queue;
     const bool opaque = queue <= kLastOpaqueQueue;
+    // An opaque foreground hides the most and is hidden by nothing, so it goes first; a transparent one goes last, to
+    // lie over what the world shows through it.
+    const bool later = opaque != item.source.foreground;
     // Going by the far side puts floors and walls after the things that stand on and before them.
-    keys.emplace_back(queue, item.source.sortingOrder, opaque ? batches.Of(item) : 0,
+    keys.emplace_back(queue, later, item.source.sortingOrder, opaque ? batches.Of(item) : 0,
                       opaque ? item.source.farDistance : -item.source.distance, keys.size());
   }
   std::ranges::sort(keys);

@@ -10,8 +10,8 @@ class Batcher {
  public:
   explicit Batcher(Device& device);
 
-  /// Orders the items for a camera: by queue; then opaque ones to waste the fewest pixels and calls, and
-  /// transparent ones from back to front.
+  /// Orders the items for a camera: by queue; within it opaque foreground ones first and transparent ones last; then
+  /// opaque ones to waste the fewest pixels and calls, and transparent ones from back to front.
   static void Sort(std::vector<DrawList::Item>& items);
 
   /// Sends the list's vertices to the device. Any stretch of its items can then be drawn.

@@ -15,6 +15,9 @@ namespace {
 
 /// The sky has its top colour from this far above the horizon, as a share of the picture's height.
 constexpr float kSkyGradientHeight = 0.4f;
+/// The share of the depth range, at its near end, that foreground renderers have to themselves. With 24 bits of depth
+/// that still tells apart things a few millimetres apart at arm's length.
+constexpr float kForegroundDepth = 1.f / 32;
 
 /// The sun, then the fill light; either may be null. Of two equal lights the newer wins.
 std::array<const Light*, 2> LightsFor(const Camera& camera) {
@@ -85,7 +88,7 @@ void CameraPass::Collect(const Camera& camera, const Frustum& volume, Purpose pu
     if (!volume.Intersects(bounds)) continue;
     const Vec3 offset = glm::abs(bounds.Center() - eye);
     list.source = {renderer->sortingOrder, glm::length(offset), glm::length(offset + bounds.Extents()),
-                   renderer->receiveShadows};
+                   renderer->receiveShadows, renderer->foreground};
     Guarded([&] { renderer->Submit(list, camera); });
   }
 }
@@ -102,9 +105,31 @@ void CameraPass::DrawPicture(const Material* sky) {
   batcher.Upload(list);
   const auto transparent = std::ranges::partition_point(
       list.items, [](const DrawList::Item& item) { return item.material->state.queue <= kLastOpaqueQueue; });
-  batcher.Draw(list, {list.items.begin(), transparent});
-  if (sky) device.DrawFullScreen(*sky, nullptr);
-  batcher.Draw(list, {transparent, list.items.end()});
+  const bool split = std::ranges::any_of(list.items, [](const DrawList::Item& item) { return item.source.foreground; });
+  DrawLayered({list.items.begin(), transparent}, split);
+  if (sky) {
+    SetLayer(false, split);
+    device.DrawFullScreen(*sky, nullptr);
+  }
+  DrawLayered({transparent, list.items.end()}, split);
+  device.SetDepthRange(0, 1);
+}
+
+void CameraPass::DrawLayered(std::span<const DrawList::Item> items, bool split) {
+  while (!items.empty()) {
+    const bool foreground = items.front().source.foreground;
+    const auto end =
+        std::ranges::find_if(items, [&](const DrawList::Item& item) { return item.source.foreground != foreground; });
+    const auto count = static_cast<std::size_t>(end - items.begin());
+    SetLayer(foreground, split);
+    batcher.Draw(list, items.first(count));
+    items = items.subspan(count);
+  }
+}
+
+void CameraPass::SetLayer(bool foreground, bool split) {
+  if (!split) return device.SetDepthRange(0, 1);
+  foreground ? device.SetDepthRange(0, kForegroundDepth) : device.SetDepthRange(kForegroundDepth, 1);
 }
 
 }  // namespace engine::internal

@@ -4,7 +4,8 @@
 
 namespace engine::internal {
 
-/// Draws what one camera sees: the sun's shadow map, then opaque things, the sky and transparent things.
+/// Draws what one camera sees: the sun's shadow map, then opaque things, the sky and transparent things. Foreground
+/// renderers keep the near end of the depth range to themselves, so that nothing else can come in front of them.
 class CameraPass {
  public:
   CameraPass(Device& device, Batcher& batcher) : device(device), batcher(batcher), shadowMap(device, batcher) {}
@@ -18,6 +19,9 @@ class CameraPass {
   void Collect(const Camera& camera, const Frustum& volume, Purpose purpose);
   bool DrawShadows(const Camera& camera, const Light* sun);
   void DrawPicture(const Material* sky);
+  /// Draws runs of foreground and other items, each in its own share of the depth range when `split`.
+  void DrawLayered(std::span<const DrawList::Item> items, bool split);
+  void SetLayer(bool foreground, bool split);
 
   Device& device;
   Batcher& batcher;

@@ -119,13 +119,21 @@ Device::Device(const PropertySet& globals)
 void Device::BindFlat(const RenderTexture& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, GpuTarget::Of(target, alive).flat);
   glViewport(0, 0, target.Width(), target.Height());
+  SetDepthRange(0, 1);
   unflushed = 0;
 }
 
 void Device::BindScene(const RenderTexture& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, GpuTarget::Of(target, alive).scene);
   glViewport(0, 0, target.Width(), target.Height());
+  SetDepthRange(0, 1);
   unflushed = 0;
+}
+
+void Device::SetDepthRange(float near, float far) {
+  if (depthRange == Vec2(near, far)) return;
+  depthRange = {near, far};
+  glDepthRangef(near, far);
 }
 
 void Device::Resolve(const RenderTexture& target) { GpuTarget::Of(target, alive).Resolve(); }

@@ -39,6 +39,8 @@ class Device {
 
   /// Starts `view` afresh for a pass seen through this matrix.
   void SetView(const Mat4& viewProjection);
+  /// Where depths from the near plane to the far one go, from 0 to 1. `BindScene` and `BindFlat` restore all of it.
+  void SetDepthRange(float near, float far);
 
   PropertySet view;
   /// The pass's shadow map, if it has one.
@@ -63,6 +65,7 @@ class Device {
   /// Triangles between flushes; 0 leaves flushing to the driver.
   int handOverEvery;
   int unflushed = 0;
+  Vec2 depthRange{0, 1};
 };
 
 }  // namespace engine::internal

@@ -55,6 +55,7 @@ bool ShadowMap::Draw(DrawList& casters) {
   Batcher::Sort(casters.items);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, kSize, kSize);
+  device.SetDepthRange(0, 1);
   device.Clear(std::nullopt, true);
   device.SetView(viewProjection);
   glEnable(GL_POLYGON_OFFSET_FILL);
