@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/render/renderer.h"
 #include "gameplay/enemies/hostile_npc.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/skins/skin_data.h"
@@ -27,6 +28,36 @@ class WeaponsTest : public testing_support::CombatTest {
   }
 
   static engine::Vec3 ClawPosition() { return Service<HookController>().View().Skin().HookParent().Position(); }
+
+  /// What is wrong with the arm from `shoulder` to the skin's wrist: its sleeves must run from the one to the other,
+  /// each partly inside the next and at the size of the hand, and every part of the weapon must be drawn over the world
+  /// (but not what it holds).
+  static std::string ArmFault(std::string_view weapon, std::string_view shoulder, bool holding = false) {
+    engine::Node& root = *Level().Find(weapon);
+    const engine::Vec3 from = root.Find(shoulder)->Position();
+    const engine::Vec3 to = root.Find("Wrist")->Position();
+    const engine::Vec3 along = engine::Normalized(to - from);
+    std::vector<const engine::Node*> sleeves;
+    for (int i = 1; const engine::Node* sleeve = root.Find(fmt::format("Sleeve{}", i)); ++i) sleeves.push_back(sleeve);
+    if (sleeves.size() < 2) return "no sleeves";
+    const auto mouth = [&](std::size_t i) { return sleeves[i]->TransformPoint({0, 0, kSleeveLength}); };
+    const float length = glm::distance(mouth(0), sleeves[0]->Position());
+    if (glm::distance(mouth(sleeves.size() - 1), to) > 0.01f) return "the narrowest sleeve misses the wrist";
+    if (glm::dot(sleeves[0]->Position() - from, along) > 0.01f) return "the widest sleeve leaves the shoulder";
+    for (std::size_t i = 0; i < sleeves.size(); ++i) {
+      if (glm::dot(sleeves[i]->Forward(), along) < 0.999f) return fmt::format("sleeve {} is off the arm", i + 1);
+      if (glm::distance(sleeves[i]->WorldScale(), root.Find("Glove")->WorldScale()) > 1e-4f)
+        return fmt::format("sleeve {} is not at the size of the hand", i + 1);
+      if (i > 0 && glm::dot(mouth(i - 1) - sleeves[i]->Position(), along) < 0.14f * length)
+        return fmt::format("sleeve {} has come out of the one before", i + 1);
+    }
+    for (const auto* renderer : root.GetAllInChildren<engine::Renderer>(engine::Inactive::Include)) {
+      if (!renderer->foreground && !holding) return renderer->GetNode()->Path() + " can be hidden by the world";
+    }
+    return "";
+  }
+
+  static constexpr float kSleeveLength = 1;
 };
 
 TEST_F(WeaponsTest, TheDrillHitsAtItsRateWhileTheFingerIsDownAndThenCools) {
@@ -50,6 +81,27 @@ TEST_F(WeaponsTest, TheDrillHitsAtItsRateWhileTheFingerIsDownAndThenCools) {
   EXPECT_EQ(dummy->Health(), health);
   EXPECT_EQ(Heat(), 0);
   EXPECT_LT(glm::distance(drill.Position(), rest), 0.07f);
+}
+
+TEST_F(WeaponsTest, EachArmReachesFromItsShoulderToItsHandAtTheHandsSizeAndOverTheWorld) {
+  OpenStop({Dummy("Near", 0.9f, 2.6f), Dummy("Far", -1.5f, 5)});
+  const float hand = Level().Find("DrillSkin/Glove")->WorldScale().x;
+  const auto check = [&](std::string_view when, bool holding = false) {
+    EXPECT_EQ(ArmFault("Drill", "Elbow"), "") << "the drill, " << when;
+    EXPECT_EQ(ArmFault("Grapple", "Shoulder", holding), "") << "the grapple, " << when;
+  };
+  Step();
+  check("at rest");
+  session->finger.Down(PixelOf(*Find<HostileNPC>("Near")));
+  for (int frame = 0; frame < 12; ++frame) {
+    Step();
+    check(fmt::format("reaching, frame {}", frame));
+  }
+  EXPECT_GT(glm::distance(Level().Find("Drill/Elbow")->Position(), Level().Find("DrillSkin/Wrist")->Position()), 1.5f);
+  EXPECT_FLOAT_EQ(Level().Find("DrillSkin/Glove")->WorldScale().x, hand);
+  session->finger.Up();
+  Catch(*Find<HostileNPC>("Far"));
+  check("holding", true);
 }
 
 TEST_F(WeaponsTest, NoWayOfEndingATouchLeavesTheDrillRunning) {

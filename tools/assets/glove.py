@@ -5,10 +5,15 @@ import math
 from modelling import *
 from parts import barrel, curve, hoop, stud
 
-GLOVE, SLEEVE = "#FFFFFF", "#33407A"
+GLOVE, SEAM = "#FFFFFF", "#33407A"
 
-# The drill carries the hand all the way to its target, so the sleeve has to reach back from there.
-SLEEVE_LENGTH = 3.6
+# The glove keeps a short forearm. The rest of the arm is a telescope of nested sleeves, which the game lays out
+# between the shoulder and the wrist, as far apart as the weapon has carried the hand.
+FOREARM = 0.46
+WRIST = -0.22  # where the narrowest sleeve's mouth sits, along the forearm
+SLEEVES, SLEEVE_LENGTH = 5, 1.0
+SLEEVE_RADIUS, SLEEVE_STEP = 0.084, 0.014  # the narrowest, and how much wider each one further back is
+ARM_TILT, ARM_OFFSET = -4, (0.004, 0.004, -0.102)  # of the forearm, in the glove's space
 
 
 def _finger(x, radius):
@@ -30,12 +35,28 @@ def _fist(stitching):
 
 
 def glove(accent):
-    """The fist, its cuff and a long sleeve, trimmed in `accent`."""
+    """The fist, its cuff and its forearm, trimmed in `accent`."""
     cuff = barrel([(0, -0.045), (0.07, -0.045), (0.076, -0.036), (0.074, -0.024), (0.054, 0), (0.05, 0.03)], GLOVE)
-    sleeve = barrel([(0, -SLEEVE_LENGTH), (0.085, -SLEEVE_LENGTH), (0.074, -0.2, accent), (0.072, -0.17, SLEEVE),
-                     (0.07, -0.14, accent), (0.068, -0.11, SLEEVE), (0.06, -0.04)], SLEEVE, 14)
-    arm = cuff + hoop(0.055, 0.012, 0, accent) + sleeve
-    return _fist(mix(accent, NAVY, 0.3)) + arm.turned(-4).at(0.004, 0.004, -0.102)
+    forearm = barrel([(0, -FOREARM), (0.074, -FOREARM), (0.074, -0.2, accent), (0.072, -0.17, GLOVE),
+                      (0.07, -0.14, accent), (0.068, -0.11, GLOVE), (0.06, -0.04)], GLOVE, 14)
+    arm = cuff + hoop(0.055, 0.012, 0, accent) + forearm
+    return _fist(mix(accent, NAVY, 0.3)) + arm.turned(ARM_TILT).at(*ARM_OFFSET)
+
+
+def sleeve(number, theme):
+    """One of the arm's nested sleeves, the narrowest being number 0: along +Z from its shoulder end to its mouth,
+    where a collar in the theme's colour holds the next narrower one."""
+    r, length = SLEEVE_RADIUS + SLEEVE_STEP * number, SLEEVE_LENGTH
+    body = mix(GLOVE, theme.main, 0.12) if number % 2 else GLOVE
+    return barrel([(0, 0), (r, 0), (r, length - 0.05, SEAM), (r + 0.003, length - 0.045, theme.main),
+                   (r + 0.008, length - 0.036), (r + 0.008, length - 0.012, theme.accent), (r + 0.004, length),
+                   (0, length)], body, 12)
+
+
+def wrist_pose():
+    """Where the narrowest sleeve ends, in the glove's space, and the way the forearm points from there."""
+    turn = rotation(ARM_TILT)
+    return Vector(ARM_OFFSET) + turn @ Vector((0, 0, WRIST)), (ARM_TILT, 0, 0)
 
 
 def handle(colour, cap):

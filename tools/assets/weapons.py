@@ -11,7 +11,7 @@ import bpy
 from mathutils import Vector
 
 sys.path.insert(0, str(Path(__file__).parent))
-from glove import glove, handle
+from glove import SLEEVE_LENGTH, SLEEVES, glove, handle, sleeve, wrist_pose
 from housings import *
 from icons import write_icons
 from modelling import *
@@ -77,10 +77,19 @@ def tesla_bit():
     return needle + vane.around(3, "z") + hub + halos
 
 
+def arm(theme, hand, side=1):
+    """The wrist, and the arm's sleeves from the widest, "Sleeve1", collapsed behind it as they are at rest."""
+    place, angles = wrist_pose()
+    place.x *= side
+    wrist = node("Wrist", None, place, angles, hand)
+    for number in range(SLEEVES):
+        node(f"Sleeve{number + 1}", sleeve(SLEEVES - 1 - number, theme), (0, 0, -SLEEVE_LENGTH), parent=wrist)
+
+
 def drill(theme, housing, bit, offsets=(0,)):
     """The bit is repeated at each sideways offset, as "Bit", "Bit2" and so on; each spins about its own Z."""
     mouth = Vector((0, 0, -BIT_LENGTH * HEAD_SCALE))
-    node("Glove", glove(theme.accent), mouth + GRIP)
+    arm(theme, node("Glove", glove(theme.accent), mouth + GRIP))
     piece("Body", (housing + handle(theme.trim, theme.accent).at(*GRIP)).at(*mouth))
     for number, x in enumerate(offsets, 1):
         node("Bit" if number == 1 else f"Bit{number}", bit.scaled(HEAD_SCALE), mouth + Vector((x, 0, 0)))
@@ -150,7 +159,7 @@ def reel(theme):
 def grapple(theme, housing, finger, count, first_yaw=180):
     """A finger is shut when unturned and opens by turning about its own +X."""
     hand = node("Hand")
-    node("Glove", glove(theme.accent).scaled(-1, 1, 1), GRIP, parent=hand)
+    arm(theme, node("Glove", glove(theme.accent).scaled(-1, 1, 1), GRIP, parent=hand), -1)
     piece("Body", housing + reel(theme) + handle(theme.trim, theme.accent).at(*GRIP), hand)
     node("RopeStart", None, (0, 0, -0.02), parent=hand)
     yaws = [first_yaw + 360 * i / count for i in range(count)]
@@ -182,5 +191,6 @@ if __name__ == "__main__":
     for skin, build in SKINS.items():
         with model(f"weapons/{skin}"):
             build()
-        bpy.data.objects["Glove"].hide_render = True
+        for made in bpy.data.objects:
+            made.hide_render = made.name == "Glove" or made.name.startswith("Sleeve")
         write_icons(f"skins/{skin}")

@@ -10,6 +10,10 @@ class Renderer;
 }
 
 namespace gameplay {
+class TelescopicSleeve;
+}
+
+namespace gameplay {
 
 class AbilityAsset;
 using AbilityList = std::vector<std::shared_ptr<AbilityAsset>>;
@@ -22,9 +26,12 @@ class BaseSkinView : public engine::Component {
   /// What the skin does to the enemies it touches.
   const AbilityList& Abilities() const { return abilities; }
   void SetHandVisible(bool visible);
+  /// Joins the skin's arm, if it has one, to the shoulder of the body that wears it.
+  void AttachArm(engine::Node* shoulder);
 
  private:
   engine::Ref<engine::Renderer> handRenderer;
+  engine::Ref<TelescopicSleeve> arm;
   AbilityList abilities;
 };
 

@@ -7,6 +7,18 @@
 #include "gameplay/signals/game_signals.h"
 
 namespace gameplay {
+namespace {
+
+/// The player has no body, and the shadows of two floating hands would give that away. Nor may the world cut into
+/// what the player holds, however close a wall or a body comes.
+void DrawAsGear(engine::Node& node) {
+  for (auto* renderer : node.GetAllInChildren<engine::Renderer>(engine::Inactive::Include)) {
+    renderer->castShadows = false;
+    renderer->foreground = true;
+  }
+}
+
+}  // namespace
 
 void ElementParticles::Describe(engine::Fields& fields) {
   fields("freezParticles", freezParticles);
@@ -23,6 +35,7 @@ void ElementParticles::Play(EAbilityType type) const {
 void BaseWeapon::Describe(engine::Fields& fields) {
   fields("upgradeVFX", upgradeVFX);
   fields("skinParent", skinParent);
+  fields("shoulder", shoulder);
 }
 
 void BaseWeapon::Inject(engine::Container& container) {
@@ -30,7 +43,10 @@ void BaseWeapon::Inject(engine::Container& container) {
   gameDataModel = container.Resolve<GameDataModel>();
 }
 
-void BaseWeapon::OnWake() { signalBus->Subscribe(this, &BaseWeapon::OnAbilityActivatedSignal); }
+void BaseWeapon::OnWake() {
+  signalBus->Subscribe(this, &BaseWeapon::OnAbilityActivatedSignal);
+  DrawAsGear(*GetNode());
+}
 
 void BaseWeapon::ShowUpgradeVFX() {
   if (upgradeVFX) upgradeVFX->Play();
@@ -39,8 +55,8 @@ void BaseWeapon::ShowUpgradeVFX() {
 void BaseWeapon::ReplaceSkin(BaseSkinView* oldSkin, BaseSkinView& newSkin) const {
   if (oldSkin) oldSkin->GetNode()->Destroy();
   newSkin.GetNode()->SetParent(skinParent, engine::Keep::LocalPose);
-  // The player has no body, and the shadows of two floating hands would give that away.
-  for (auto* renderer : newSkin.GetNode()->GetAllInChildren<engine::Renderer>()) renderer->castShadows = false;
+  newSkin.AttachArm(shoulder);
+  DrawAsGear(*newSkin.GetNode());
 }
 
 void BaseWeapon::OnAbilityActivatedSignal(const AbilityActivatedSignal& signal) {

@@ -56,6 +56,8 @@ class BaseWeapon : public engine::Component {
 
   engine::Ref<engine::ParticleSystem> upgradeVFX;
   engine::Ref<engine::Node> skinParent;
+  /// Where the arm of a skin starts, on the player's body.
+  engine::Ref<engine::Node> shoulder;
   engine::Ref<GameDataModel> gameDataModel;
 };
 

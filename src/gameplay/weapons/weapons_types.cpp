@@ -8,6 +8,7 @@
 #include "gameplay/weapons/hook_animation.h"
 #include "gameplay/weapons/hook_skin_view.h"
 #include "gameplay/weapons/hook_view.h"
+#include "gameplay/weapons/telescopic_sleeve.h"
 
 namespace gameplay {
 
@@ -15,6 +16,7 @@ void RegisterWeaponTypes(engine::Registry& registry) {
   registry.Add<DrillConfig, DrillView, DrillMovement, DrillSkinView, DrillAnimation, DrillAnimationPart,
                DrillAnimationEffect>();
   registry.Add<HookView, HookSkinView, HookAnimation, HookTrigger, TestCollision>();
+  registry.Add<TelescopicSleeve>();
 }
 
 }  // namespace gameplay
