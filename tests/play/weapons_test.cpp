@@ -87,7 +87,7 @@ TEST_F(WeaponsTest, EachArmReachesFromItsShoulderToItsHandAtTheHandsSizeAndOverT
   OpenStop({Dummy("Near", 0.9f, 2.6f), Dummy("Far", -1.5f, 5)});
   const float hand = Level().Find("DrillSkin/Glove")->WorldScale().x;
   const auto check = [&](std::string_view when, bool holding = false) {
-    EXPECT_EQ(ArmFault("Drill", "Elbow"), "") << "the drill, " << when;
+    EXPECT_EQ(ArmFault("Drill", "Shoulder"), "") << "the drill, " << when;
     EXPECT_EQ(ArmFault("Grapple", "Shoulder", holding), "") << "the grapple, " << when;
   };
   Step();
@@ -97,7 +97,7 @@ TEST_F(WeaponsTest, EachArmReachesFromItsShoulderToItsHandAtTheHandsSizeAndOverT
     Step();
     check(fmt::format("reaching, frame {}", frame));
   }
-  EXPECT_GT(glm::distance(Level().Find("Drill/Elbow")->Position(), Level().Find("DrillSkin/Wrist")->Position()), 1.5f);
+  EXPECT_GT(glm::distance(Level().Find("Drill/Shoulder")->Position(), Level().Find("DrillSkin/Wrist")->Position()), 1.5f);
   EXPECT_FLOAT_EQ(Level().Find("DrillSkin/Glove")->WorldScale().x, hand);
   session->finger.Up();
   Catch(*Find<HostileNPC>("Far"));
