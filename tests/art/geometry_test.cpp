@@ -77,6 +77,10 @@ TEST_F(Geometry, HullOfASolidKeepsItsFacesAtAnyScale) {
       {"tetrahedron", tetrahedron, 4, 4},
       {"tetrahedron with a thin triangle inside", withThinInside, 4, 4},
       {"square with a corner lifted", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0.0005f}, {0, 1, 0}}, 4, 4},
+      {"square with a corner lifted, far out",
+       {{300, -200, 500}, {301, -200, 500}, {301, -199, 500.0005f}, {300, -199, 500}},
+       4,
+       4},
       {"cube", cube, 8, 24},
       {"turned cube", turnedCube, 8, 24},
   };
@@ -94,12 +98,17 @@ TEST_F(Geometry, HullOfASolidKeepsItsFacesAtAnyScale) {
 }
 
 TEST_F(Geometry, HullOfARandomCloudHasNoPointInFrontOfAFaceAtAnyScale) {
-  for (const float scale : {1e-3f, 0.05f, 1.0f, 30.0f, 1e3f}) {
+  // A small cloud far out, as well as clouds of every size about the origin.
+  const struct {
+    float scale;
+    Vec3 middle;
+  } clouds[] = {{1e-3f, {3e-3f, -2e-3f, 5e-3f}}, {0.05f, {0.15f, -0.1f, 0.25f}}, {1, {3, -2, 5}}, {30, {90, -60, 150}},
+                {1e3f, {3e3f, -2e3f, 5e3f}},     {0.01f, {30, -20, 50}}};
+  for (const auto& [scale, middle] : clouds) {
     for (int seed = 0; seed < 4; ++seed) {
       SCOPED_TRACE(testing::Message() << "scale " << scale << " seed " << seed);
       engine::RandomGenerator random(seed);
       // Corners on a sphere are all on the hull; points between the middle and a corner are all inside it.
-      const Vec3 middle = Vec3(3, -2, 5) * scale;
       std::vector<Vec3> points(12);
       for (Vec3& point : points) point = middle + random.OnUnitSphere() * scale;
       Vec3 centroid{};

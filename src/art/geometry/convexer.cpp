@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "art/mesh/simple_mesh.h"
 
@@ -12,9 +13,12 @@ using engine::Vec3;
 namespace {
 
 /// A point lies clearly in front of a face when it is further from the face's plane than this share of the cloud's
-/// largest coordinate: well above what rounding the points to floats moves them, whatever the cloud's size, so the
-/// corners of a flat side, even turned and moved, still lie on one plane.
-constexpr double kRelativeTolerance = 1e-5;
+/// size, so that the corners of a flat side still lie on one plane once they have been turned and moved.
+constexpr double kShareOfSize = 1e-5;
+/// Storing a point as floats moves each coordinate by up to half a unit in its last place, and so takes the corners of
+/// a flat side off their plane by a few such units of the largest coordinate. This allows for them in a cloud that lies
+/// far from the origin for its size.
+constexpr double kRoundingShare = 4.0 * std::numeric_limits<float>::epsilon();
 
 /// The face's normal, as long as twice its area. In double, where differences of floats of like size are exact, so that
 /// a thin face has a true direction and only points exactly in one line give none.
@@ -29,10 +33,14 @@ Vec3 Outward(Vec3 a, Vec3 b, Vec3 c) {
 
 /// In the cloud's own units.
 double ToleranceFor(const Convexer::Points& vertices) {
-  double largest = 0;
-  for (const Vec3& vertex : vertices)
-    largest = std::max({largest, std::abs(double{vertex.x}), std::abs(double{vertex.y}), std::abs(double{vertex.z})});
-  return kRelativeTolerance * largest;
+  if (vertices.empty()) return 0;
+  glm::dvec3 low = vertices.front(), high = low;
+  for (const Vec3& vertex : vertices) {
+    low = glm::min(low, glm::dvec3(vertex));
+    high = glm::max(high, glm::dvec3(vertex));
+  }
+  const glm::dvec3 size = high - low, reach = glm::max(glm::abs(low), glm::abs(high));
+  return kShareOfSize * std::max({size.x, size.y, size.z}) + kRoundingShare * std::max({reach.x, reach.y, reach.z});
 }
 
 bool OnShell(const Convexer::Points& vertices, int a_i, int b_i, int c_i, double tolerance) {
