@@ -1,7 +1,11 @@
 #include "engine/assets/assets.h"
+#include "engine/core/format.h"
 #include "engine/core/global.h"
 #include "engine/inject/context.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "flow/startup/loading_panel.h"
 #include "framework/modules/geo/ip_api_service.h"
 #include "framework/modules/loading/loading_controller.h"
 #include "framework/remote_config/remote_config.h"
@@ -53,6 +57,10 @@ TEST_F(BootTest, TheLoadingScreenGivesWayToTheMenuAndASecondStartReadsWhatTheFir
   Launch();
   Step(2);
   EXPECT_THAT(Texts(), Contains("Loading…"));
+  // The boot scene's panel holds the loading screen's bar and text, which show the same progress.
+  const auto panel = engine::Scenes::Find("Boot")->Find("LoadingPanel")->Get<flow::LoadingPanel>();
+  EXPECT_EQ(panel->sceneIDToLoad, 1);
+  EXPECT_EQ(panel->loadingText->GetText(), engine::Format("{0}%", static_cast<int>(panel->sliderBar->Value() * 100)));
   ReachMenu();
   EXPECT_THAT(Texts(), testing::Not(Contains("Loading…")));
   EXPECT_THAT(TakeOutputNames("analytics"), Contains("game_complete_load").Times(1));
