@@ -185,11 +185,12 @@ class BossRoomMonkey : public CarelessPlayer, public testing::WithParamInterface
   const BossRoom& Room() const { return kBossRooms[GetParam() / std::size(kSizes) % std::size(kBossRooms)]; }
   std::string LevelName(int offset = 0) const { return "Level " + std::to_string(Room().level + 1 + offset); }
 
-  /// Back at the menu before the boss is beaten, the next attempt starts in the room where the last one ended.
+  /// Back at the menu before the boss is beaten, the next attempt starts in the room where the last one ended. A
+  /// panel over the menu may take the tap, which the monkey then has to deal with.
   void EnterTheRoom() {
     Service<gameplay::LevelData>().SetCurrentRoomIndex(Room().room);
-    Press("playButton");
-    Until("GamePanel");
+    Do("press playButton");
+    StepSeconds(0.5);
   }
 };
 
