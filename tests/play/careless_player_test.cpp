@@ -1,7 +1,6 @@
 #include <nlohmann/json.hpp>
 
 #include "gameplay/enemies/boss/boss_npc.h"
-#include "gameplay/level/level_data.h"
 #include "gameplay/skins/skin_data.h"
 #include "gameplay/util/ui_panels.h"
 #include "play/level_road.h"
@@ -185,12 +184,16 @@ class BossRoomMonkey : public CarelessPlayer, public testing::WithParamInterface
   const BossRoom& Room() const { return kBossRooms[GetParam() / std::size(kSizes) % std::size(kBossRooms)]; }
   std::string LevelName(int offset = 0) const { return "Level " + std::to_string(Room().level + 1 + offset); }
 
-  /// Back at the menu before the boss is beaten, the next attempt starts in the room where the last one ended. A
-  /// panel over the menu may take the tap, which the monkey then has to deal with.
+  /// The player rides to the boss's room as anyone would, the bot fighting through the rooms before it. A panel over
+  /// the menu may take the tap on Play, which the monkey then has to deal with.
   void EnterTheRoom() {
-    Service<gameplay::LevelData>().SetCurrentRoomIndex(Room().room);
     Do("press playButton");
     StepSeconds(0.5);
+    for (int second = 0; second < 180 && IsBeforeTheRoom(); ++second) Do("bot 1");
+  }
+  bool IsBeforeTheRoom() {
+    const Json player = Look("player");
+    return player.is_object() && player["alive"] == true && player["room"].get<int>() < Room().room;
   }
 };
 
