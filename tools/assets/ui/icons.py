@@ -32,9 +32,18 @@ def arrow(degrees):
     return outlined(*turned(degrees, path("M50 14L84 50H63V85H37V50H16Z", width=8)))
 
 
+HEART = "M50 86C18 64 8 49 8 34C8 12 38 5 50 28C62 5 92 12 92 34C92 49 82 64 50 86Z"
+
+
 def heart(colour):
-    shape = "M50 86C18 64 8 49 8 34C8 12 38 5 50 28C62 5 92 12 92 34C92 49 82 64 50 86Z"
-    return outlined(path(shape, colour, 2)) + flat(line("M19 35Q19 24 30 23", light(colour, 0.7), 6))
+    return outlined(path(HEART, colour, 2)) + flat(line("M19 35Q19 24 30 23", light(colour, 0.7), 6))
+
+
+def heart_socket():
+    """The navy outline of `heart` alone, hollow: laid over a heart it changes nothing, and without one it reads as a
+    stage that is lost."""
+    edge = line(HEART, NAVY, 2 + 2 * 5)
+    return flat(edge, *moved("translate(0 3)", edge))
 
 
 def coin():
@@ -172,6 +181,7 @@ def all_icons():
         "flag": icon(outlined(path("M26 16Q42 8 55 17T86 18V54Q68 62 55 53T26 52Z", CORAL), line("M23 12V86", WHITE, 9))),
         "skull": icon(skull()),
         "heart": icon(heart(CORAL)),
+        "heart_socket": icon(heart_socket()),
         "extra_life": icon(f'<g transform="translate(9 19) scale(0.82)">{heart(GOLD)}</g>',
                            outlined(Shape('ellipse cx="50" cy="14" rx="22" ry="6"', WHITE, 5, False), outline=3.5, drop=0)),
         "drop": icon(outlined(path("M50 8C60 30 80 42 80 61C80 99 20 99 20 61C20 42 40 30 50 8Z", CORAL)),
