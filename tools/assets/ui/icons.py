@@ -8,7 +8,8 @@ def icon(*layers, size=160):
 
 
 def struck_out(*layers):
-    return icon(*layers, outlined(line("M18 84L82 16", CORAL, 10), drop=0))
+    """A switch that is off: the icon with a bold slash across, drawn for a grey ground."""
+    return icon(*layers, outlined(line("M16 86L84 14", CORAL, 15), drop=0))
 
 
 def speaker(colour):
@@ -148,9 +149,9 @@ def all_icons():
         "play": icon(outlined(path("M30 19L80 49L30 79Z", width=14))),
         "gear": icon(gear()),
         "sound_on": icon(speaker(WHITE)),
-        "sound_off": struck_out(speaker(STEEL)),
+        "sound_off": struck_out(speaker(WHITE)),
         "vibration_on": icon(phone(WHITE)),
-        "vibration_off": struck_out(phone(STEEL)),
+        "vibration_off": struck_out(phone(WHITE)),
         "restart": icon(outlined(line("M77 66A31 31 0 1 1 69 27", width=16), path("M86 14V44H56Z", width=6))),
         "close": icon(outlined(line("M24 23L76 75M76 23L24 75", width=20))),
         "back": icon(arrow(-90)),
