@@ -125,8 +125,11 @@ TEST_F(BootTest, AUserRecordTypedByHandLoadsAndIsWrittenBackInFull) {
 })");
 }
 
-TEST_F(BootTest, GarbageInAnyOneRecordStopsNothingAndIsKept) {
+TEST_F(BootTest, GarbageInAnyOneRecordIsKeptAndTheRecordTakenFromThePreviousCopy) {
   LaunchToMenu();
+  Service<framework::User>().SetCoinsCount(250);
+  Service<framework::User>().Data().CurrentLevelIndex.Set(2);
+  Service<framework::User>().Save();
   const Json good = Saved();
   ASSERT_TRUE(good.contains(kUserKey) && good.contains("Ondrel.GameCore.Main.DataModel"));
   for (const auto& [key, value] : good.items()) {
@@ -135,10 +138,14 @@ TEST_F(BootTest, GarbageInAnyOneRecordStopsNothingAndIsKept) {
     Json damaged = good;
     damaged[key] = "{\"half\": [garbage";
     Save(damaged);
+    testing_support::WriteFile(options.preferences.string() + ".previous", good.dump());
     LaunchToMenu();
-    EXPECT_EQ(Saved()[key + ".unreadable"], damaged[key]);
-    EXPECT_THAT(log.TakeErrors(),
-                testing::AllOf(testing::Not(IsEmpty()), testing::Each(HasSubstr("Error on load " + key))));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Level 3", "250"}));
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("'" + key + "' is taken from the previous copy")));
+    const Json saved = Saved();
+    EXPECT_EQ(saved[key + ".unreadable"], damaged[key]);
+    EXPECT_NE(saved[key], damaged[key]);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("Error on load " + key)));
   }
 }
 
