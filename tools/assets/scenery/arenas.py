@@ -36,16 +36,16 @@ def back_wall():
     gaps = [(x - 1.45, x + 1.45) for x in GATES]
     runs = [(-14, gaps[0][0])] + [(a[1], b[0]) for a, b in zip(gaps, gaps[1:])] + [(gaps[-1][1], 14)]
     front = FAR - 0.01
-    shape = join(coated(block(a, b, 0, 0.45, front - 0.14, front), TRIM) + neon(block(a, b, 0.45, 0.52, front - 0.15, front, bevel=0))
+    shape = join(coated(block(a, b, 0, 0.45, front - 0.14, front, bevel=0), TRIM) + neon(block(a, b, 0.45, 0.52, front - 0.15, front, bevel=0))
                  for a, b in runs)
-    for x in (1.75, 6.25, 9.5, 12.75):
+    for x in (1.75, 6.25, 9.5):
         pilaster = coated(block(x - 0.24, x + 0.24, 0, 5.5, front - 0.22, front), TRIM, 0.9)
         strip = neon(block(x - 0.05, x + 0.05, 0.75, 4.9, front - 0.25, front - 0.2, bevel=0))
         shape += (pilaster + strip).mirrored()
     shape += coated(block(-14.2, 14.2, 5.5, 5.95, front - 0.32, FAR + 1), TRIM)
-    shape += glowing(join(disc(0.09, AMBER, 0.33, 6).at(x, 5.73, front) for x in spread(-14, 14, 36)))
+    shape += glowing(join(disc(0.09, AMBER, 0.33, 6).at(x, 5.73, front) for x in spread(-10, 10, 24)))
     panel = [(-1.1, 0), (1.1, 0), (1.1, 0.9), (-1.1, 0.9), (-1.1, 0)]
-    for x in (8, 11.1):
+    for x in (8,):
         shape += (coated(card(2.2, 0.9, lift=0.03), WALL, 0.8) + glowing(frame(panel, 0.04).painted(PINK)).at(0, -0.45, -0.05)).at(x, 3.6, front).mirrored()
         shape += (glowing(star(0.32, AMBER, 0.06)).at(x, 3.6, front) + neon(card(1.6, 0.08, lift=0.05)).at(x, 2.4, front)).mirrored()
     return shape
@@ -54,7 +54,7 @@ def back_wall():
 def speakers():
     """A stack of two loudspeakers, its back to the wall."""
     def cabinet(height):
-        cones = join(disc(r, INK, 0.02, 14).at(0, y) + band(r, r + 0.06, lift=0.03, sides=14).painted(SLATE).at(0, y)
+        cones = join(disc(r, INK, 0.02, 10).at(0, y) + band(r, r + 0.06, lift=0.03, sides=10).painted(SLATE).at(0, y)
                      for r, y in ((0.42, -height * 0.15), (0.16, height * 0.32)))
         return coated(box((1.3, height, 0.9)), TRIM, 0.75) + (cones + neon(card(1.1, 0.05, lift=0.02)).at(0, -height / 2 + 0.1)).at(0, 0, -0.45)
     return cabinet(1.6).at(0, 0.8) + cabinet(1.4).turned(y=8).at(0, 2.3)
@@ -62,9 +62,9 @@ def speakers():
 
 def decks():
     """Floors beyond the barriers, with lines of light, crates and speakers."""
-    deck = coated(block(6, 15, -0.3, 0, STAND - 4, FAR + 1, bevel=0), TRIM, 0.8)
-    deck += neon(laid(join(rect(x, STAND - 4, x + 0.08, FAR, lift=0.005) for x in (6.9, 10.5))))
-    deck += glowing(laid(join(disc(0.18, PINK, 0.006, 8).at(8.7, z) for z in spread(STAND, FAR, 6))))
+    deck = coated(block(6, 15, -0.3, 0, STAND + 2, FAR + 1, bevel=0), TRIM, 0.8)
+    deck += neon(laid(join(rect(x, STAND + 2, x + 0.08, FAR, lift=0.005) for x in (6.9, 10.5))))
+    deck += glowing(laid(join(disc(0.18, PINK, 0.006, 8).at(8.7, z) for z in spread(STAND + 3, FAR, 5))))
     crate = coated(box((0.9, 0.9, 0.9)), WALL, 0.75) + neon(card(0.7, 0.07, lift=0.46)).at(0, 0.3)
     deck += crate.at(11.8, 0.45, 21.6) + crate.turned(y=20).at(12.4, 1.35, 21.7) + crate.turned(y=-12).at(13.1, 0.45, 19.9)
     return (deck + speakers().turned(y=-14).at(7.4, 0, 22.7)).mirrored()
@@ -98,9 +98,11 @@ def truss(z, height=7.8, half=6.6):
 
 
 def stage(pattern):
-    """The floor with the player's spot, the barriers, the back wall and the three gates that enemies come out of."""
-    shape = tiled(HALF_WIDTH, NEAR, FAR, pattern, 1.4) + stars()
-    shape += laid(neon(band(2.5, 2.6, lift=0.01, sides=40)) + glowing(band(1.5, 1.55, PINK, 0.01, sides=32))).at(0, 0, STAND)
+    """The floor, the barriers, the back wall and the three gates that enemies come out of.
+
+    What lies behind the player is never seen: the floor's tiles start just behind the spot where the player stands.
+    """
+    shape = tiled(HALF_WIDTH, STAND - 1.4, FAR, pattern, 1.4) + stars()
     shape += coated(block(HALF_WIDTH, HALF_WIDTH + 0.5, 0, 1, NEAR, FAR).mirrored(), TRIM)
     shape += neon(block(HALF_WIDTH - 0.04, HALF_WIDTH, 0.7, 0.82, NEAR, FAR, bevel=0).mirrored())
     shape += laid(join(glowing(arrow(0.9, mix(PINK, INK, 0.35), 0.01)).turned(z=180).at(x, z) for x in GATES for z in (STAND + 4, STAND + 8)))
@@ -146,8 +148,8 @@ def reactor():
     coil += neon(join(torus(1.05 - 0.13 * i, 0.08, sides=14, ring_sides=4).at(0, 2.2 + 1.1 * i) for i in range(4)))
     crystal = (cylinder(0.6, 1.6, sides=5, top=0).at(0, 0.8) + cylinder(0.6, 1, sides=5, top=0).turned(x=180).at(0, -0.5))
     crystal = glowing(crystal.painted(lambda c: mix(PINK, LILAC if c.y > 0 else INK, 0.4 + c.x)))
-    shape += join(coil.at(6.7, 0, z).mirrored() for z in (STAND + 2.5, STAND + 6.5, STAND + 10.5)) + join(
-        crystal.turned(z=x * 4).at(x, y, z) for x, y, z in ((-4, 9, STAND + 3.5), (4.4, 10, STAND + 5), (-5, 9.5, STAND + 9), (5, 8.5, STAND + 11)))
+    shape += join(coil.at(6.7, 0, z).mirrored() for z in (STAND + 6.5, STAND + 10.5)) + join(
+        crystal.turned(z=x * 4).at(x, y, z) for x, y, z in ((4.4, 8, STAND + 5), (-5, 9.5, STAND + 9), (5, 8.5, STAND + 11)))
     planet = glowing(sphere(8, sides=24).painted(lambda c: ("#B48CF2", "#D9A6F0", "#9B7BE8")[int(c.y / 2 + 9) % 3]))
     rings = two_sided(laid(neon(band(10.5, 12, sides=40)) + glowing(band(12.6, 13.2, AMBER, sides=40))))
     return shape + (planet + rings).turned(x=12, z=18).at(0, 26, 42)
