@@ -1,9 +1,13 @@
 #include <fmt/ranges.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/format.h"
 #include "engine/core/global.h"
 #include "engine/inject/context.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "flow/startup/loading_panel.h"
 #include "framework/modules/geo/ip_api_service.h"
 #include "framework/modules/loading/loading_controller.h"
 #include "framework/remote_config/remote_config.h"
@@ -56,6 +60,10 @@ TEST_F(BootTest, TheLoadingScreenGivesWayToTheMenuAndASecondStartReadsWhatTheFir
   Launch();
   Step(2);
   EXPECT_THAT(Texts(), Contains("Loading…"));
+  // The boot scene's panel holds the loading screen's bar and text, which show the same progress.
+  const auto panel = engine::Scenes::Find("Boot")->Find("LoadingPanel")->Get<flow::LoadingPanel>();
+  EXPECT_EQ(panel->sceneIDToLoad, 1);
+  EXPECT_EQ(panel->loadingText->GetText(), engine::Format("{0}%", static_cast<int>(panel->sliderBar->Value() * 100)));
   ReachMenu();
   EXPECT_THAT(Texts(), testing::Not(Contains("Loading…")));
   EXPECT_THAT(TakeOutputNames("analytics"), Contains("game_complete_load").Times(1));
@@ -120,8 +128,11 @@ TEST_F(BootTest, AUserRecordTypedByHandLoadsAndIsWrittenBackInFull) {
 })");
 }
 
-TEST_F(BootTest, GarbageInAnyOneRecordStopsNothingAndIsKept) {
+TEST_F(BootTest, GarbageInAnyOneRecordIsKeptAndTheRecordTakenFromThePreviousCopy) {
   LaunchToMenu();
+  Service<framework::User>().SetCoinsCount(250);
+  Service<framework::User>().Data().CurrentLevelIndex.Set(2);
+  Service<framework::User>().Save();
   const Json good = Saved();
   ASSERT_TRUE(good.contains(kUserKey) && good.contains("Ondrel.GameCore.Main.DataModel"));
   for (const auto& [key, value] : good.items()) {
@@ -130,10 +141,14 @@ TEST_F(BootTest, GarbageInAnyOneRecordStopsNothingAndIsKept) {
     Json damaged = good;
     damaged[key] = "{\"half\": [garbage";
     Save(damaged);
+    testing_support::WriteFile(options.preferences.string() + ".previous", good.dump());
     LaunchToMenu();
-    EXPECT_EQ(Saved()[key + ".unreadable"], damaged[key]);
-    EXPECT_THAT(log.TakeErrors(),
-                testing::AllOf(testing::Not(IsEmpty()), testing::Each(HasSubstr("Error on load " + key))));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Level 3", "250"}));
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("'" + key + "' is taken from the previous copy")));
+    const Json saved = Saved();
+    EXPECT_EQ(saved[key + ".unreadable"], damaged[key]);
+    EXPECT_NE(saved[key], damaged[key]);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("Error on load " + key)));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/screens/skins/reward_skin_model.h"
+#include "gameplay/enemies/boss/boss_npc.h"
 #include "gameplay/skins/skin_data.h"
 #include "gameplay/util/ui_panels.h"
 #include "play/level_road.h"
@@ -16,6 +17,44 @@ using testing::HasSubstr;
 
 class CarelessPlayer : public LevelRoadTest {
  protected:
+  /// The longest that a claw with nothing in it may stay away from the hand, in seconds of game time: a shot there and
+  /// back at the longest reach, with room for slow frames.
+  static constexpr double kLongestEmptyFlight = 4;
+
+  /// From `Launch` on, every frame: a claw that stays out with nothing in it and on no boss, that sits on a boss that
+  /// is gone or while the hook counts it home, and a coin count below zero on any screen.
+  void WatchTheClawAndTheCoins() {
+    session->afterFrame.push_back([this](const engine::FrameCost&) {
+      const Json player = Look("player");
+      const bool empty = player.is_object() && player["hookOut"] == true && player["holding"] == false &&
+                         player["hookOnBoss"] == false;
+      emptyFlight = empty ? emptyFlight + engine::Time::Delta() : 0;
+      if (emptyFlight > kLongestEmptyFlight) Fault("The claw is out with nothing in it");
+      if (player.is_object() && player["hookOnBoss"] == true) {
+        if (!IsABossThere()) Fault("The claw sits on no boss");
+        if (player["hookOut"] == false) Fault("The claw is left on a boss while the hook counts it home");
+      }
+      if (++framesWatched % 10 == 0) {
+        for (const std::string& text : Texts()) {
+          if (text.starts_with('-') && text.size() > 1 && std::isdigit(text[1])) Fault("Coins below zero: " + text);
+        }
+      }
+    });
+  }
+  static bool IsABossThere() {
+    return std::ranges::any_of(engine::Scenes::GetAll<gameplay::BossNPC>(),
+                               [](const gameplay::BossNPC* boss) { return boss->IsAlive(); });
+  }
+  void Fault(const std::string& what) {
+    if (faults.insert(what).second) {
+      ADD_FAILURE() << what << " on frame " << Look("frame") << ": " << session->Look().dump();
+    }
+  }
+
+  std::set<std::string> faults;
+  double emptyFlight = 0;
+  std::int64_t framesWatched = 0;
+
   static gameplay::SkinData& Skins() { return Service<gameplay::SkinData>(); }
 
   /// Without those whose bar is full but whose offer may still be declined.
@@ -109,6 +148,7 @@ TEST_P(Monkey, LeavesAGameThatCanBeWon) {
     options.remote.emplace_back("event_show_data", R"([{"session_increase_number": 1, "session_available_delay": 1}])");
   }
   Launch();
+  WatchTheClawAndTheCoins();
   Until("playButton");
   for (int burst = 0; burst < 2; ++burst) {
     const std::set<std::string> owned = OwnedSkins();
@@ -124,6 +164,70 @@ int MonkeyCount() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Monkey, testing::Range(0, MonkeyCount()));
+
+/// A room with a boss in it: the level's place in the catalogue and the room's in the level.
+struct BossRoom {
+  int level;
+  int room;
+};
+constexpr BossRoom kBossRooms[] = {{0, 2}, {4, 1}, {9, 1}, {9, 3}};
+constexpr engine::Vec2i kSizes[] = {{540, 960}, {480, 640}, {720, 1280}, {1080, 1920}, {600, 800}, {960, 540}};
+
+/// A player who has reached a boss's room, and fights there carelessly until the level is won.
+class BossRoomMonkey : public CarelessPlayer, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    // CLAWBIT_BOSS_SEED=N starts the seeds there.
+    const char* first = std::getenv("CLAWBIT_BOSS_SEED");
+    options.seed = engine::ParseInt(first ? first : "").value_or(0) + GetParam();
+    options.size = kSizes[GetParam() % std::size(kSizes)];
+    options.remote = {{"defeat_type", "0"}};
+    LaunchToMenu();
+    // As a player who has come that far, with coins to spare.
+    auto& user = Service<framework::User>();
+    user.Data().CurrentLevelIndex.Set(Room().level);
+    user.Data().CurrentLevelNumber = Room().level + 1;
+    user.SetCoinsCount(9000);
+    user.Save();
+    LaunchToMenu();
+    WatchTheClawAndTheCoins();
+  }
+  const BossRoom& Room() const { return kBossRooms[GetParam() / std::size(kSizes) % std::size(kBossRooms)]; }
+  std::string LevelName(int offset = 0) const { return "Level " + std::to_string(Room().level + 1 + offset); }
+
+  /// The player rides to the boss's room as anyone would, the bot fighting through the rooms before it. A panel over
+  /// the menu may take the tap on Play, which the monkey then has to deal with.
+  void EnterTheRoom() {
+    Do("press playButton");
+    StepSeconds(0.5);
+    for (int second = 0; second < 180 && IsBeforeTheRoom(); ++second) Do("bot 1");
+  }
+  bool IsBeforeTheRoom() {
+    const Json player = Look("player");
+    return player.is_object() && player["alive"] == true && player["room"].get<int>() < Room().room;
+  }
+};
+
+TEST_P(BossRoomMonkey, NeverLeavesTheClawOutAndLeavesAGameThatCanBeWon) {
+  const std::set<std::string> owned = OwnedSkins();
+  // CLAWBIT_BOSS_ACTIONS=N makes each run that long.
+  const char* wanted = std::getenv("CLAWBIT_BOSS_ACTIONS");
+  const int actions = engine::ParseInt(wanted ? wanted : "").value_or(300);
+  for (int done = 0; done < actions && !Shows(LevelName(1)); done += 25) {
+    if (Look("state") == "CustomMenuState" && CanPress("playButton") && Shows(LevelName())) EnterTheRoom();
+    Do("monkey 25");
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+  ASSERT_NO_FATAL_FAILURE(ExpectAWinnableGame(owned));
+}
+
+/// CLAWBIT_BOSS_MONKEYS=500 lets that many loose, on each boss room at each size in turn.
+int BossMonkeyCount() {
+  const char* wanted = std::getenv("CLAWBIT_BOSS_MONKEYS");
+  return engine::ParseInt(wanted ? wanted : "").value_or(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, BossRoomMonkey, testing::Range(0, BossMonkeyCount()));
 
 /// Brings the game by touch to one screen after another, and lets a monkey loose on each.
 class ScreenTour : public CarelessPlayer {
@@ -142,6 +246,7 @@ class ScreenTour : public CarelessPlayer {
   /// Launches, and then keeps a record of every panel shown on any frame.
   void LaunchAndWatch() {
     Launch();
+    WatchTheClawAndTheCoins();
     session->afterFrame.push_back([this](const engine::FrameCost&) {
       for (const Json& panel : Look("panels")) shown.insert(panel.get<std::string>());
     });

@@ -27,6 +27,10 @@ void User::SetPersistence(std::shared_ptr<UserModel> record) {
   DataModel::SetPersistence(std::move(record));
   std::erase(Data().Items, nullptr);
   std::erase(Data().EquippedItems, nullptr);
+  // An item's reactive amount is not read back, but follows its "Value".
+  for (const auto* items : {&Data().Items, &Data().EquippedItems}) {
+    for (const ItemPtr& item : *items) item->SetValue(item->Value());
+  }
   // Appended directly: merged into another class's item with the same id, the wallet would not be in the inventory.
   if (!GetItem<CoinsCurrency>()) Data().Items.push_back(std::make_shared<CoinsCurrency>());
   m_coinsSubscriber =
