@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "engine/assets/assets.h"
 #include "engine/core/format.h"
 #include "engine/core/global.h"
@@ -10,6 +12,7 @@
 #include "framework/modules/loading/loading_controller.h"
 #include "framework/remote_config/remote_config.h"
 #include "framework/storage/user.h"
+#include "gameplay/util/custom_game_config.h"
 #include "play/play_test.h"
 #include "support/loopback_server.h"
 
@@ -177,14 +180,36 @@ struct Prices : framework::RemoteConfig {
   int hat = 0;
 };
 
-TEST_F(BootTest, RemoteValuesReachConfigsThatAreLoadedLaterAndBadOnesAreRefused) {
+TEST_F(BootTest, RemoteValuesReachConfigsThatAreLoadedLaterAndBadOnesAreRefusedWithAWarning) {
   WriteContent("configs/Prices.json", R"({"$type": "Prices", "hat": 5})");
   options.registerTypes = [](engine::Registry& registry) { registry.Add<Prices>(); };
-  options.remote = {{"hat_price", "70"}, {"hat_price", "free"}, {"levels_config_list", "[]"}};
+  const std::vector<std::pair<std::string, std::string>> bad = {{"hat_price", "free"},
+                                                                {"levels_config_list", "[]"},
+                                                                {"result_claim_reward", "-100000"},
+                                                                {"random_skin_cost", "-1000"},
+                                                                {"random_skin_cost", "99999999999999999999"},
+                                                                {"ads_coins_add", "-1"},
+                                                                {"ability_ads_coins_add", "-300"},
+                                                                {"event_claim_reward", "-500"},
+                                                                {"session_number_to_show", "abc"},
+                                                                {"event_show_data", "[{"}};
+  options.remote = {{"hat_price", "70"}, {"defeat_type", "-1"}};
+  options.remote.insert(options.remote.end(), bad.begin(), bad.end());
   LaunchToMenu();
   engine::Assets::ReleaseUnused();
   EXPECT_EQ(engine::Assets::Load<Prices>("Prices")->hat, 70);
-  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+
+  const auto game = engine::Assets::Load<gameplay::CustomGameConfig>("game/CustomGameConfig");
+  EXPECT_EQ(game->GetConfigJson(),
+            "defeat_type - -1 \nresult_claim_reward - 500 \nrandom_skin_cost - 2000 \nads_coins_add - 500 \n"
+            "ability_ads_coins_add - 300 \nevent_claim_reward - 500 \n");
+  std::vector<std::string> warned;
+  for (const std::string& line : log.TakeWarnings()) {
+    if (line.starts_with("The remote value ")) warned.push_back(line);
+  }
+  ASSERT_EQ(warned.size(), bad.size()) << fmt::format("{}", fmt::join(warned, "\n"));
+  for (const auto& [name, text] : bad)
+    EXPECT_THAT(warned, Contains(HasSubstr(fmt::format("{} = '{}' is", name, text))));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "flow/screens/skins/reward_skin_model.h"
 #include "gameplay/enemies/boss/boss_npc.h"
 #include "gameplay/skins/skin_data.h"
 #include "gameplay/util/ui_panels.h"
@@ -93,36 +94,46 @@ class CarelessPlayer : public LevelRoadTest {
     StepSeconds(4);
   }
 
+  /// What the game has left in its folder.
+  using Save = std::map<fs::path, std::string>;
+  Save ReadSave() const {
+    Save save;
+    for (const auto& file : fs::directory_iterator(folder.path)) {
+      if (file.is_regular_file()) save[file] = ReadFile(file);
+    }
+    return save;
+  }
+  void RestoreSave(const Save& save) const {
+    for (const auto& [file, text] : ReadSave()) fs::remove(file);
+    for (const auto& [file, text] : save) WriteFile(file, text);
+  }
+  /// Starts the game anew on that save, as after a kill: this game does not quit in order.
+  void StartOn(const Save& save) {
+    Quit();
+    RestoreSave(save);
+    LaunchToMenu();
+  }
+
   /// Kills a copy of the running game at each system call of `play` in turn, and then starts the game on every
   /// different save that this has left behind.
   void KillAtEveryMoment(const std::function<void()>& play, const std::function<void()>& checkNextStart) {
-    using Save = std::map<fs::path, std::string>;
-    const auto read = [&] {
-      Save save;
-      for (const auto& file : fs::directory_iterator(folder.path)) {
-        if (file.is_regular_file()) save[file] = ReadFile(file);
-      }
-      return save;
-    };
-    const auto restore = [&](const Save& save) {
-      for (const auto& [file, text] : read()) fs::remove(file);
-      for (const auto& [file, text] : save) WriteFile(file, text);
-    };
-
-    const Save before = read();
+    const Save before = ReadSave();
     std::set<Save> leftBehind;
     for (int stops = 0, killed = true; killed; stops += 2) {
       killed = KillAfter(stops, play);
-      leftBehind.insert(read());
-      restore(before);
+      leftBehind.insert(ReadSave());
+      RestoreSave(before);
     }
     ASSERT_GT(leftBehind.size(), 2u);
     for (const Save& save : leftBehind) {
-      Quit();
-      restore(save);
-      LaunchToMenu();
+      StartOn(save);
       checkNextStart();
     }
+  }
+  /// Kills a copy of the running game as it plays on from here, and gives what that leaves behind.
+  Save KillNow() {
+    EXPECT_TRUE(KillAfter(0, [&] { StepSeconds(1); }));
+    return ReadSave();
   }
 };
 
@@ -426,24 +437,81 @@ TEST_F(CarelessPlayer, AKillDuringAPurchaseNeverTakesTheCoinsWithoutGivingTheSki
   KillAtEveryMoment([&] { Press("randomBtn"); }, [] { EXPECT_EQ(Coins(), OwnedSkins().size() == 3 ? 0 : 2000); });
 }
 
-TEST_F(CarelessPlayer, AKillDuringASkinsClaimLeavesItUnlockedAndIfClaimedWorn) {
-  UseShortLevel();
-  WriteContent("configs/skins/SkinsProgressConfig.json",
-               R"({"$type": "SkinsProgressConfig", "data": [{"Id": "drill_frost", "CountForFull": 1}]})");
-  LaunchToMenu();
-  StartLevel();
-  Win();
+/// Leaving the game while a full bar is on offer, or while the result screen that filled it is up, throws that skin
+/// away and makes the next one current. A kill must not do better.
+class SkinOffer : public CarelessPlayer {
+ protected:
+  void SetUp() override {
+    CarelessPlayer::SetUp();
+    UseShortLevel();
+    WriteContent("configs/skins/SkinsProgressConfig.json", R"({"$type": "SkinsProgressConfig", "data": [
+      {"Id": "drill_frost", "CountForFull": 1}, {"Id": "grapple_blaze", "CountForFull": 1}]})");
+  }
+  /// Up to the end of the level's last fight, before the result screen fills the bar.
+  void PlayLevel(const std::string& ads = "watched") {
+    LaunchToMenu();
+    Do("ads " + ads);
+    StartLevel();
+    ASSERT_EQ(Do("bot 120")["state"], "CustomLevelCompleteState");
+  }
+  static float Frost() { return Skins().Progress(ESkinType::Drill, "drill_frost"); }
+  static bool Forfeited() { return Frost() == 0 && Skins().Data().CurrentProgressionSkinId == "grapple_blaze"; }
+  /// As it was before the bar filled, with or without the skin that it fills chosen, or as leaving would have left it.
+  static bool AsBeforeOrForfeited() {
+    const std::string& current = Skins().Data().CurrentProgressionSkinId;
+    return Frost() == 0 && (current.empty() || current == "drill_frost" || current == "grapple_blaze");
+  }
+};
+
+TEST_F(SkinOffer, AKillWhileItIsOfferedForfeitsTheSkinAsLeavingWould) {
+  ASSERT_NO_FATAL_FAILURE(PlayLevel());
+  int forfeits = 0;
+  KillAtEveryMoment(
+      [&] {
+        Until("RewardSkinPanel");
+        Step();
+      },
+      [&] {
+        EXPECT_TRUE(AsBeforeOrForfeited()) << Skins().Data().CurrentProgressionSkinId << " " << Frost();
+        EXPECT_TRUE(Skins().Data().OpenOfferSkinId.empty());
+        forfeits += Forfeited();
+      });
+  EXPECT_GT(forfeits, 0);
+}
+
+TEST_F(SkinOffer, AKillOnTheWayToTheClaimLeavesTheSkinWornOrForfeited) {
+  ASSERT_NO_FATAL_FAILURE(PlayLevel());
   Until("RewardSkinPanel");
   Press("adBtn");
   const auto worn = [] { return Skins().EquippedId(ESkinType::Drill) == "drill_frost"; };
-  int claims = 0;
+  int claims = 0, forfeits = 0;
   KillAtEveryMoment([&] { StepUntil(worn); },
                     [&] {
-                      EXPECT_TRUE(Skins().IsUnlocked(ESkinType::Drill, "drill_frost"));
-                      EXPECT_EQ(OwnedSkins().contains("drill_frost"), worn());
+                      EXPECT_TRUE(worn() ? Frost() == 1 : Forfeited()) << Frost();
+                      EXPECT_EQ(Skins().Data().CurrentProgressionSkinId, "grapple_blaze");
                       claims += worn();
+                      forfeits += !worn();
                     });
   EXPECT_GT(claims, 0);
+  EXPECT_GT(forfeits, 0);
+}
+
+TEST_F(SkinOffer, ABarThatFilledWithoutAnOfferIsForfeitedByAKillOnlyWhileItsResultScreenIsUp) {
+  ASSERT_NO_FATAL_FAILURE(PlayLevel("unready"));
+  Until("claimButton");
+  StepSeconds(2);
+  const Save onResult = KillNow();
+  Press("claimButton");
+  ReachMenu();
+  const Save inMenu = KillNow();
+
+  StartOn(onResult);
+  EXPECT_TRUE(Forfeited()) << Frost();
+  StartOn(inMenu);
+  EXPECT_EQ(Frost(), flow::RewardSkinModel::kFull);
+  StartLevel();
+  Win();
+  Until("RewardSkinPanel");
 }
 
 TEST_F(CarelessPlayer, AKillDuringPlayOrAClaimLosesAtMostThePaymentUnderWay) {

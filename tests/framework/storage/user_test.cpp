@@ -70,8 +70,32 @@ TEST_F(UserTest, TheCoinsCanBeFollowedAcrossLoads) {
   Load();
   oldWallet->SetValue(999);
   user->AddItem(std::make_shared<CoinsCurrency>(100));
-  user->DecreaseItem(CoinsCurrency(180));
-  EXPECT_THAT(seen, ElementsAre(0, 50, 150, -30));
+  user->DecreaseItem(CoinsCurrency(150));
+  EXPECT_THAT(seen, ElementsAre(0, 50, 150, 0));
+}
+
+TEST_F(UserTest, CoinsNeverGoBelowZeroWhileOtherItemsMay) {
+  Load();
+  const std::function<void()> roads[] = {
+      [&] { user->SetCoinsCount(-5); },
+      [&] { user->SetCoinsCount(std::nan("")); },
+      [&] { user->AddItem(std::make_shared<CoinsCurrency>(-100000)); },
+      [&] { user->DecreaseItem(CoinsCurrency(80)); },
+  };
+  for (const auto& road : roads) {
+    user->SetCoinsCount(50);
+    road();
+    EXPECT_EQ(user->CoinsCount(), 0);
+    EXPECT_EQ(user->CoinsCountReactive().Value(), 0);
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("Coins cannot go below 0")));
+  }
+  user->DecreaseItem(CoinsCurrency(0));
+  user->AddItem(std::make_shared<Hat>());
+  Hat one;
+  one.SetValue(1);
+  user->DecreaseItem(one);
+  EXPECT_EQ(user->GetItem("Cap")->Value(), -1);
+  EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
 }
 
 /// Where the n-th distinct damage to the user record is kept, counting from 0.
