@@ -38,6 +38,104 @@ TEST_F(Geometry, HullIsClosedAndHoldsEveryPoint) {
   }
 }
 
+// How far, in double, the furthest point lies in front of each face of the hull (none for a face of no area).
+std::vector<double> LeadOverFaces(const std::vector<Vec3>& points, const engine::Mesh& hull) {
+  std::vector<double> leads;
+  for (int face = 0; face < hull.VertexCount(); face += 3) {
+    const glm::dvec3 a = hull.vertices[face];
+    const glm::dvec3 normal =
+        glm::cross(glm::dvec3(hull.vertices[face + 1]) - a, glm::dvec3(hull.vertices[face + 2]) - a);
+    if (normal == glm::dvec3()) continue;
+    double lead = -1e300;
+    for (const Vec3& point : points) lead = std::max(lead, glm::dot(glm::normalize(normal), glm::dvec3(point) - a));
+    leads.push_back(lead);
+    EXPECT_GT(glm::dot(glm::dvec3(hull.normals[face]), glm::normalize(normal)), 0.999) << face;
+  }
+  return leads;
+}
+
+int CornersUsed(const std::vector<Vec3>& points, const engine::Mesh& hull) {
+  std::set<long> used;
+  for (const Vec3& vertex : hull.vertices) used.insert(std::ranges::find(points, vertex) - points.begin());
+  return static_cast<int>(used.size()) - static_cast<int>(used.contains(std::ssize(points)));
+}
+
+TEST_F(Geometry, HullOfASolidKeepsItsFacesAtAnyScale) {
+  const std::vector<Vec3> tetrahedron{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  std::vector<Vec3> cube;
+  for (int corner = 0; corner < 8; ++corner) cube.push_back({corner & 1, corner >> 1 & 1, corner >> 2 & 1});
+  // Rounding takes the corners of a turned cube a little off their sides' planes.
+  std::vector<Vec3> turnedCube;
+  for (const Vec3& corner : cube) turnedCube.push_back(engine::Euler(30, 40, 50) * corner + Vec3(3, -2, 5));
+  std::vector<Vec3> withThinInside = tetrahedron;
+  withThinInside.insert(withThinInside.end(), {{0.1f, 0.1f, 0.1f}, {0.4f, 0.1f, 0.1f}, {0.7f, 0.1002f, 0.1f}});
+  const struct {
+    const char* name;
+    std::vector<Vec3> points;
+    int corners, faces;  // faces of the coplanar corners of a square overlap: each three of them make one
+  } solids[] = {
+      {"tetrahedron", tetrahedron, 4, 4},
+      {"tetrahedron with a thin triangle inside", withThinInside, 4, 4},
+      {"square with a corner lifted", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0.0005f}, {0, 1, 0}}, 4, 4},
+      {"square with a corner lifted, far out",
+       {{300, -200, 500}, {301, -200, 500}, {301, -199, 500.0005f}, {300, -199, 500}},
+       4,
+       4},
+      {"cube", cube, 8, 24},
+      {"turned cube", turnedCube, 8, 24},
+  };
+  for (const auto& solid : solids) {
+    for (const float scale : {1e-3f, 1.0f, 1e3f}) {
+      std::vector<Vec3> points = solid.points;
+      for (Vec3& point : points) point *= scale;
+      const auto hull = Convexer::Execute(points);
+      SCOPED_TRACE(testing::Message() << solid.name << " at " << scale);
+      EXPECT_EQ(hull->VertexCount(), 3 * solid.faces);
+      EXPECT_EQ(CornersUsed(points, *hull), solid.corners);
+      for (const double lead : LeadOverFaces(points, *hull)) EXPECT_LT(lead, 1e-4 * scale);
+    }
+  }
+}
+
+TEST_F(Geometry, HullOfARandomCloudHasNoPointInFrontOfAFaceAtAnyScale) {
+  // A small cloud far out, as well as clouds of every size about the origin.
+  const struct {
+    float scale;
+    Vec3 middle;
+  } clouds[] = {{1e-3f, {3e-3f, -2e-3f, 5e-3f}}, {0.05f, {0.15f, -0.1f, 0.25f}}, {1, {3, -2, 5}}, {30, {90, -60, 150}},
+                {1e3f, {3e3f, -2e3f, 5e3f}},     {0.01f, {30, -20, 50}}};
+  for (const auto& [scale, middle] : clouds) {
+    for (int seed = 0; seed < 4; ++seed) {
+      SCOPED_TRACE(testing::Message() << "scale " << scale << " seed " << seed);
+      engine::RandomGenerator random(seed);
+      // Corners on a sphere are all on the hull; points between the middle and a corner are all inside it.
+      std::vector<Vec3> points(12);
+      for (Vec3& point : points) point = middle + random.OnUnitSphere() * scale;
+      Vec3 centroid{};
+      for (const Vec3& point : points) centroid += point / 12.0f;
+      for (int i = 0; i < 10; ++i) points.push_back(glm::mix(centroid, points[i], random.Range(0.0f, 0.6f)));
+
+      const auto hull = Convexer::Execute(points);
+      EXPECT_EQ(CornersUsed(points, *hull), 12);
+      for (int vertex = 0; vertex < hull->VertexCount(); ++vertex) {
+        EXPECT_LT(std::ranges::find(points, hull->vertices[vertex]) - points.begin(), 12);
+      }
+      // Points in general position give one face for each facet, each pointing out.
+      const std::vector<double> leads = LeadOverFaces(points, *hull);
+      EXPECT_EQ(leads.size(), 2u * 12 - 4);
+      for (const double lead : leads) EXPECT_LT(lead, 1e-4 * scale);
+    }
+  }
+}
+
+TEST_F(Geometry, CollinearPointsLieOnTheShellWhereverTheyAre) {
+  const std::vector<Vec3> points{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.25f, 0.25f, 0.25f}, {0.5f, 0.5f, 0.5f}};
+  EXPECT_TRUE(Convexer::TriangleOnShell(points, 0, 4, 5));
+  EXPECT_TRUE(Convexer::TriangleOnShell(points, 0, 5, 4));
+  EXPECT_TRUE(Convexer::TriangleOnShell(points, 0, 2, 1));
+  EXPECT_FALSE(Convexer::TriangleOnShell(points, 0, 1, 2));
+}
+
 TEST_F(Geometry, TrianglesAddUpToTheirPolygon) {
   engine::RandomGenerator random(1);
   for (int corners = 3; corners < 40; ++corners) {

@@ -1,11 +1,18 @@
+#include <fmt/ranges.h>
+
 #include "engine/assets/assets.h"
+#include "engine/core/format.h"
 #include "engine/core/global.h"
 #include "engine/inject/context.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "flow/startup/loading_panel.h"
 #include "framework/modules/geo/ip_api_service.h"
 #include "framework/modules/loading/loading_controller.h"
 #include "framework/remote_config/remote_config.h"
 #include "framework/storage/user.h"
+#include "gameplay/util/custom_game_config.h"
 #include "play/play_test.h"
 #include "support/loopback_server.h"
 
@@ -53,6 +60,10 @@ TEST_F(BootTest, TheLoadingScreenGivesWayToTheMenuAndASecondStartReadsWhatTheFir
   Launch();
   Step(2);
   EXPECT_THAT(Texts(), Contains("Loading…"));
+  // The boot scene's panel holds the loading screen's bar and text, which show the same progress.
+  const auto panel = engine::Scenes::Find("Boot")->Find("LoadingPanel")->Get<flow::LoadingPanel>();
+  EXPECT_EQ(panel->sceneIDToLoad, 1);
+  EXPECT_EQ(panel->loadingText->GetText(), engine::Format("{0}%", static_cast<int>(panel->sliderBar->Value() * 100)));
   ReachMenu();
   EXPECT_THAT(Texts(), testing::Not(Contains("Loading…")));
   EXPECT_THAT(TakeOutputNames("analytics"), Contains("game_complete_load").Times(1));
@@ -117,8 +128,11 @@ TEST_F(BootTest, AUserRecordTypedByHandLoadsAndIsWrittenBackInFull) {
 })");
 }
 
-TEST_F(BootTest, GarbageInAnyOneRecordStopsNothingAndIsKept) {
+TEST_F(BootTest, GarbageInAnyOneRecordIsKeptAndTheRecordTakenFromThePreviousCopy) {
   LaunchToMenu();
+  Service<framework::User>().SetCoinsCount(250);
+  Service<framework::User>().Data().CurrentLevelIndex.Set(2);
+  Service<framework::User>().Save();
   const Json good = Saved();
   ASSERT_TRUE(good.contains(kUserKey) && good.contains("Ondrel.GameCore.Main.DataModel"));
   for (const auto& [key, value] : good.items()) {
@@ -127,10 +141,14 @@ TEST_F(BootTest, GarbageInAnyOneRecordStopsNothingAndIsKept) {
     Json damaged = good;
     damaged[key] = "{\"half\": [garbage";
     Save(damaged);
+    testing_support::WriteFile(options.preferences.string() + ".previous", good.dump());
     LaunchToMenu();
-    EXPECT_EQ(Saved()[key + ".unreadable"], damaged[key]);
-    EXPECT_THAT(log.TakeErrors(),
-                testing::AllOf(testing::Not(IsEmpty()), testing::Each(HasSubstr("Error on load " + key))));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Level 3", "250"}));
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("'" + key + "' is taken from the previous copy")));
+    const Json saved = Saved();
+    EXPECT_EQ(saved[key + ".unreadable"], damaged[key]);
+    EXPECT_NE(saved[key], damaged[key]);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("Error on load " + key)));
   }
 }
 
@@ -162,14 +180,36 @@ struct Prices : framework::RemoteConfig {
   int hat = 0;
 };
 
-TEST_F(BootTest, RemoteValuesReachConfigsThatAreLoadedLaterAndBadOnesAreRefused) {
+TEST_F(BootTest, RemoteValuesReachConfigsThatAreLoadedLaterAndBadOnesAreRefusedWithAWarning) {
   WriteContent("configs/Prices.json", R"({"$type": "Prices", "hat": 5})");
   options.registerTypes = [](engine::Registry& registry) { registry.Add<Prices>(); };
-  options.remote = {{"hat_price", "70"}, {"hat_price", "free"}, {"levels_config_list", "[]"}};
+  const std::vector<std::pair<std::string, std::string>> bad = {{"hat_price", "free"},
+                                                                {"levels_config_list", "[]"},
+                                                                {"result_claim_reward", "-100000"},
+                                                                {"random_skin_cost", "-1000"},
+                                                                {"random_skin_cost", "99999999999999999999"},
+                                                                {"ads_coins_add", "-1"},
+                                                                {"ability_ads_coins_add", "-300"},
+                                                                {"event_claim_reward", "-500"},
+                                                                {"session_number_to_show", "abc"},
+                                                                {"event_show_data", "[{"}};
+  options.remote = {{"hat_price", "70"}, {"defeat_type", "-1"}};
+  options.remote.insert(options.remote.end(), bad.begin(), bad.end());
   LaunchToMenu();
   engine::Assets::ReleaseUnused();
   EXPECT_EQ(engine::Assets::Load<Prices>("Prices")->hat, 70);
-  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+
+  const auto game = engine::Assets::Load<gameplay::CustomGameConfig>("game/CustomGameConfig");
+  EXPECT_EQ(game->GetConfigJson(),
+            "defeat_type - -1 \nresult_claim_reward - 500 \nrandom_skin_cost - 2000 \nads_coins_add - 500 \n"
+            "ability_ads_coins_add - 300 \nevent_claim_reward - 500 \n");
+  std::vector<std::string> warned;
+  for (const std::string& line : log.TakeWarnings()) {
+    if (line.starts_with("The remote value ")) warned.push_back(line);
+  }
+  ASSERT_EQ(warned.size(), bad.size()) << fmt::format("{}", fmt::join(warned, "\n"));
+  for (const auto& [name, text] : bad)
+    EXPECT_THAT(warned, Contains(HasSubstr(fmt::format("{} = '{}' is", name, text))));
 }
 
 }  // namespace

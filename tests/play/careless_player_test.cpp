@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "flow/screens/skins/reward_skin_model.h"
+#include "gameplay/enemies/boss/boss_npc.h"
 #include "gameplay/skins/skin_data.h"
 #include "gameplay/util/ui_panels.h"
 #include "play/level_road.h"
@@ -15,6 +17,44 @@ using testing::HasSubstr;
 
 class CarelessPlayer : public LevelRoadTest {
  protected:
+  /// The longest that a claw with nothing in it may stay away from the hand, in seconds of game time: a shot there and
+  /// back at the longest reach, with room for slow frames.
+  static constexpr double kLongestEmptyFlight = 4;
+
+  /// From `Launch` on, every frame: a claw that stays out with nothing in it and on no boss, that sits on a boss that
+  /// is gone or while the hook counts it home, and a coin count below zero on any screen.
+  void WatchTheClawAndTheCoins() {
+    session->afterFrame.push_back([this](const engine::FrameCost&) {
+      const Json player = Look("player");
+      const bool empty = player.is_object() && player["hookOut"] == true && player["holding"] == false &&
+                         player["hookOnBoss"] == false;
+      emptyFlight = empty ? emptyFlight + engine::Time::Delta() : 0;
+      if (emptyFlight > kLongestEmptyFlight) Fault("The claw is out with nothing in it");
+      if (player.is_object() && player["hookOnBoss"] == true) {
+        if (!IsABossThere()) Fault("The claw sits on no boss");
+        if (player["hookOut"] == false) Fault("The claw is left on a boss while the hook counts it home");
+      }
+      if (++framesWatched % 10 == 0) {
+        for (const std::string& text : Texts()) {
+          if (text.starts_with('-') && text.size() > 1 && std::isdigit(text[1])) Fault("Coins below zero: " + text);
+        }
+      }
+    });
+  }
+  static bool IsABossThere() {
+    return std::ranges::any_of(engine::Scenes::GetAll<gameplay::BossNPC>(),
+                               [](const gameplay::BossNPC* boss) { return boss->IsAlive(); });
+  }
+  void Fault(const std::string& what) {
+    if (faults.insert(what).second) {
+      ADD_FAILURE() << what << " on frame " << Look("frame") << ": " << session->Look().dump();
+    }
+  }
+
+  std::set<std::string> faults;
+  double emptyFlight = 0;
+  std::int64_t framesWatched = 0;
+
   static gameplay::SkinData& Skins() { return Service<gameplay::SkinData>(); }
 
   /// Without those whose bar is full but whose offer may still be declined.
@@ -54,36 +94,46 @@ class CarelessPlayer : public LevelRoadTest {
     StepSeconds(4);
   }
 
+  /// What the game has left in its folder.
+  using Save = std::map<fs::path, std::string>;
+  Save ReadSave() const {
+    Save save;
+    for (const auto& file : fs::directory_iterator(folder.path)) {
+      if (file.is_regular_file()) save[file] = ReadFile(file);
+    }
+    return save;
+  }
+  void RestoreSave(const Save& save) const {
+    for (const auto& [file, text] : ReadSave()) fs::remove(file);
+    for (const auto& [file, text] : save) WriteFile(file, text);
+  }
+  /// Starts the game anew on that save, as after a kill: this game does not quit in order.
+  void StartOn(const Save& save) {
+    Quit();
+    RestoreSave(save);
+    LaunchToMenu();
+  }
+
   /// Kills a copy of the running game at each system call of `play` in turn, and then starts the game on every
   /// different save that this has left behind.
   void KillAtEveryMoment(const std::function<void()>& play, const std::function<void()>& checkNextStart) {
-    using Save = std::map<fs::path, std::string>;
-    const auto read = [&] {
-      Save save;
-      for (const auto& file : fs::directory_iterator(folder.path)) {
-        if (file.is_regular_file()) save[file] = ReadFile(file);
-      }
-      return save;
-    };
-    const auto restore = [&](const Save& save) {
-      for (const auto& [file, text] : read()) fs::remove(file);
-      for (const auto& [file, text] : save) WriteFile(file, text);
-    };
-
-    const Save before = read();
+    const Save before = ReadSave();
     std::set<Save> leftBehind;
     for (int stops = 0, killed = true; killed; stops += 2) {
       killed = KillAfter(stops, play);
-      leftBehind.insert(read());
-      restore(before);
+      leftBehind.insert(ReadSave());
+      RestoreSave(before);
     }
     ASSERT_GT(leftBehind.size(), 2u);
     for (const Save& save : leftBehind) {
-      Quit();
-      restore(save);
-      LaunchToMenu();
+      StartOn(save);
       checkNextStart();
     }
+  }
+  /// Kills a copy of the running game as it plays on from here, and gives what that leaves behind.
+  Save KillNow() {
+    EXPECT_TRUE(KillAfter(0, [&] { StepSeconds(1); }));
+    return ReadSave();
   }
 };
 
@@ -98,6 +148,7 @@ TEST_P(Monkey, LeavesAGameThatCanBeWon) {
     options.remote.emplace_back("event_show_data", R"([{"session_increase_number": 1, "session_available_delay": 1}])");
   }
   Launch();
+  WatchTheClawAndTheCoins();
   Until("playButton");
   for (int burst = 0; burst < 2; ++burst) {
     const std::set<std::string> owned = OwnedSkins();
@@ -113,6 +164,70 @@ int MonkeyCount() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Monkey, testing::Range(0, MonkeyCount()));
+
+/// A room with a boss in it: the level's place in the catalogue and the room's in the level.
+struct BossRoom {
+  int level;
+  int room;
+};
+constexpr BossRoom kBossRooms[] = {{0, 2}, {4, 1}, {9, 1}, {9, 3}};
+constexpr engine::Vec2i kSizes[] = {{540, 960}, {480, 640}, {720, 1280}, {1080, 1920}, {600, 800}, {960, 540}};
+
+/// A player who has reached a boss's room, and fights there carelessly until the level is won.
+class BossRoomMonkey : public CarelessPlayer, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    // CLAWBIT_BOSS_SEED=N starts the seeds there.
+    const char* first = std::getenv("CLAWBIT_BOSS_SEED");
+    options.seed = engine::ParseInt(first ? first : "").value_or(0) + GetParam();
+    options.size = kSizes[GetParam() % std::size(kSizes)];
+    options.remote = {{"defeat_type", "0"}};
+    LaunchToMenu();
+    // As a player who has come that far, with coins to spare.
+    auto& user = Service<framework::User>();
+    user.Data().CurrentLevelIndex.Set(Room().level);
+    user.Data().CurrentLevelNumber = Room().level + 1;
+    user.SetCoinsCount(9000);
+    user.Save();
+    LaunchToMenu();
+    WatchTheClawAndTheCoins();
+  }
+  const BossRoom& Room() const { return kBossRooms[GetParam() / std::size(kSizes) % std::size(kBossRooms)]; }
+  std::string LevelName(int offset = 0) const { return "Level " + std::to_string(Room().level + 1 + offset); }
+
+  /// The player rides to the boss's room as anyone would, the bot fighting through the rooms before it. A panel over
+  /// the menu may take the tap on Play, which the monkey then has to deal with.
+  void EnterTheRoom() {
+    Do("press playButton");
+    StepSeconds(0.5);
+    for (int second = 0; second < 180 && IsBeforeTheRoom(); ++second) Do("bot 1");
+  }
+  bool IsBeforeTheRoom() {
+    const Json player = Look("player");
+    return player.is_object() && player["alive"] == true && player["room"].get<int>() < Room().room;
+  }
+};
+
+TEST_P(BossRoomMonkey, NeverLeavesTheClawOutAndLeavesAGameThatCanBeWon) {
+  const std::set<std::string> owned = OwnedSkins();
+  // CLAWBIT_BOSS_ACTIONS=N makes each run that long.
+  const char* wanted = std::getenv("CLAWBIT_BOSS_ACTIONS");
+  const int actions = engine::ParseInt(wanted ? wanted : "").value_or(300);
+  for (int done = 0; done < actions && !Shows(LevelName(1)); done += 25) {
+    if (Look("state") == "CustomMenuState" && CanPress("playButton") && Shows(LevelName())) EnterTheRoom();
+    Do("monkey 25");
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+  ASSERT_NO_FATAL_FAILURE(ExpectAWinnableGame(owned));
+}
+
+/// CLAWBIT_BOSS_MONKEYS=500 lets that many loose, on each boss room at each size in turn.
+int BossMonkeyCount() {
+  const char* wanted = std::getenv("CLAWBIT_BOSS_MONKEYS");
+  return engine::ParseInt(wanted ? wanted : "").value_or(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, BossRoomMonkey, testing::Range(0, BossMonkeyCount()));
 
 /// Brings the game by touch to one screen after another, and lets a monkey loose on each.
 class ScreenTour : public CarelessPlayer {
@@ -131,6 +246,7 @@ class ScreenTour : public CarelessPlayer {
   /// Launches, and then keeps a record of every panel shown on any frame.
   void LaunchAndWatch() {
     Launch();
+    WatchTheClawAndTheCoins();
     session->afterFrame.push_back([this](const engine::FrameCost&) {
       for (const Json& panel : Look("panels")) shown.insert(panel.get<std::string>());
     });
@@ -321,24 +437,81 @@ TEST_F(CarelessPlayer, AKillDuringAPurchaseNeverTakesTheCoinsWithoutGivingTheSki
   KillAtEveryMoment([&] { Press("randomBtn"); }, [] { EXPECT_EQ(Coins(), OwnedSkins().size() == 3 ? 0 : 2000); });
 }
 
-TEST_F(CarelessPlayer, AKillDuringASkinsClaimLeavesItUnlockedAndIfClaimedWorn) {
-  UseShortLevel();
-  WriteContent("configs/skins/SkinsProgressConfig.json",
-               R"({"$type": "SkinsProgressConfig", "data": [{"Id": "drill_frost", "CountForFull": 1}]})");
-  LaunchToMenu();
-  StartLevel();
-  Win();
+/// Leaving the game while a full bar is on offer, or while the result screen that filled it is up, throws that skin
+/// away and makes the next one current. A kill must not do better.
+class SkinOffer : public CarelessPlayer {
+ protected:
+  void SetUp() override {
+    CarelessPlayer::SetUp();
+    UseShortLevel();
+    WriteContent("configs/skins/SkinsProgressConfig.json", R"({"$type": "SkinsProgressConfig", "data": [
+      {"Id": "drill_frost", "CountForFull": 1}, {"Id": "grapple_blaze", "CountForFull": 1}]})");
+  }
+  /// Up to the end of the level's last fight, before the result screen fills the bar.
+  void PlayLevel(const std::string& ads = "watched") {
+    LaunchToMenu();
+    Do("ads " + ads);
+    StartLevel();
+    ASSERT_EQ(Do("bot 120")["state"], "CustomLevelCompleteState");
+  }
+  static float Frost() { return Skins().Progress(ESkinType::Drill, "drill_frost"); }
+  static bool Forfeited() { return Frost() == 0 && Skins().Data().CurrentProgressionSkinId == "grapple_blaze"; }
+  /// As it was before the bar filled, with or without the skin that it fills chosen, or as leaving would have left it.
+  static bool AsBeforeOrForfeited() {
+    const std::string& current = Skins().Data().CurrentProgressionSkinId;
+    return Frost() == 0 && (current.empty() || current == "drill_frost" || current == "grapple_blaze");
+  }
+};
+
+TEST_F(SkinOffer, AKillWhileItIsOfferedForfeitsTheSkinAsLeavingWould) {
+  ASSERT_NO_FATAL_FAILURE(PlayLevel());
+  int forfeits = 0;
+  KillAtEveryMoment(
+      [&] {
+        Until("RewardSkinPanel");
+        Step();
+      },
+      [&] {
+        EXPECT_TRUE(AsBeforeOrForfeited()) << Skins().Data().CurrentProgressionSkinId << " " << Frost();
+        EXPECT_TRUE(Skins().Data().OpenOfferSkinId.empty());
+        forfeits += Forfeited();
+      });
+  EXPECT_GT(forfeits, 0);
+}
+
+TEST_F(SkinOffer, AKillOnTheWayToTheClaimLeavesTheSkinWornOrForfeited) {
+  ASSERT_NO_FATAL_FAILURE(PlayLevel());
   Until("RewardSkinPanel");
   Press("adBtn");
   const auto worn = [] { return Skins().EquippedId(ESkinType::Drill) == "drill_frost"; };
-  int claims = 0;
+  int claims = 0, forfeits = 0;
   KillAtEveryMoment([&] { StepUntil(worn); },
                     [&] {
-                      EXPECT_TRUE(Skins().IsUnlocked(ESkinType::Drill, "drill_frost"));
-                      EXPECT_EQ(OwnedSkins().contains("drill_frost"), worn());
+                      EXPECT_TRUE(worn() ? Frost() == 1 : Forfeited()) << Frost();
+                      EXPECT_EQ(Skins().Data().CurrentProgressionSkinId, "grapple_blaze");
                       claims += worn();
+                      forfeits += !worn();
                     });
   EXPECT_GT(claims, 0);
+  EXPECT_GT(forfeits, 0);
+}
+
+TEST_F(SkinOffer, ABarThatFilledWithoutAnOfferIsForfeitedByAKillOnlyWhileItsResultScreenIsUp) {
+  ASSERT_NO_FATAL_FAILURE(PlayLevel("unready"));
+  Until("claimButton");
+  StepSeconds(2);
+  const Save onResult = KillNow();
+  Press("claimButton");
+  ReachMenu();
+  const Save inMenu = KillNow();
+
+  StartOn(onResult);
+  EXPECT_TRUE(Forfeited()) << Frost();
+  StartOn(inMenu);
+  EXPECT_EQ(Frost(), flow::RewardSkinModel::kFull);
+  StartLevel();
+  Win();
+  Until("RewardSkinPanel");
 }
 
 TEST_F(CarelessPlayer, AKillDuringPlayOrAClaimLosesAtMostThePaymentUnderWay) {

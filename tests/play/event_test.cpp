@@ -364,6 +364,7 @@ TEST_F(EventPlay, TheShopSellsOnlyWhatIsPaidForAndClosesWhenSoldOut) {
   EXPECT_EQ(Coins(), 0);
 
   Do("ads watched");
+  EXPECT_THAT(Texts(), Contains("+300")) << "the gift says what it pays";
   for (int gift = 0; gift < 3; ++gift) WatchVideo("rewardBtn");
   EXPECT_EQ(Coins(), 900);
   WatchVideo("adsButton");

@@ -200,7 +200,7 @@ TEST_F(RoadTest, GivingUpKeepsTheRoomOrLosesItAsTheDefeatTypeSays) {
   for (const auto& [type, panel, room] : {std::tuple("0", "DefeatPanel_A", 1), {"1", "DefeatPanel_B", 0}}) {
     SCOPED_TRACE(panel);
     Quit();
-    std::filesystem::remove(options.preferences);
+    ForgetSaves();
     options.remote = {{"defeat_type", type}};
     LaunchWith({kHarmless, kDangerous});
     Play();
@@ -243,7 +243,7 @@ TEST_F(RoadTest, DyingOnTheWayOrWithTheLastEnemyLeavesEveryStopToBeFought) {
        {trapAt(-1), trapAt(3), trapAt(6), trapAt(7), std::string(R"({"components": {"Trap": {"onKill": true}}})")}) {
     SCOPED_TRACE(trap);
     Quit();
-    std::filesystem::remove(options.preferences);
+    ForgetSaves();
     LaunchWith({kHarmless + (", " + trap), kHarmless});
     int kills = 0;
     engine::Object listener;
@@ -322,7 +322,7 @@ TEST_F(RoadTest, OppoShowsAScreensInterstitialWhenItOpensAndOthersWhenItIsConfir
       EXPECT_THAT(TakeAds(), Contains(position).Times(1 - onShow));
     };
     Quit();
-    std::filesystem::remove(options.preferences);
+    ForgetSaves();
     options.channel = channel;
     LaunchWith({kHarmless, kDangerous});
     Play();

@@ -36,7 +36,7 @@ TEST_F(MenuTest, SoundAndVibrationEachStayOffAcrossARestart) {
   for (const auto& [toggle, silenced, other] :
        {std::tuple("soundButton", "sound", "haptic"), {"hapticButton", "haptic", "sound"}}) {
     SCOPED_TRACE(toggle);
-    std::filesystem::remove(options.preferences);
+    ForgetSaves();
     LaunchToMenu();
     PressInSettings(toggle);
     TakeOutputs("sound");

@@ -79,6 +79,12 @@ class PlayTest : public testing::Test {
     return names;
   }
 
+  /// Starts the next launch as a new player. The previous copy goes too, or the game would take the saves from it.
+  void ForgetSaves() const {
+    std::filesystem::remove(options.preferences);
+    std::filesystem::remove(options.preferences.string() + ".previous");
+  }
+
   LogWatch log;
   TempFolder folder;
   playtest::Options options{.preferences = folder.path / "preferences.json"};

@@ -14,16 +14,16 @@ class RidingTest : public testing_support::CombatTest {
   static float PlayerZ() { return Service<IBasePlayerController>().Position().z; }
   bool HasWon() const { return Look("state").get<std::string>().ends_with("LevelCompleteState"); }
 
-  /// A boss that holds its fire, with a stop for each of its stages.
-  void OpenBossRoom(float secondStop) {
+  /// A boss that holds its fire, with a stop for each of its stages. `more` is further nodes beside it.
+  void OpenBossRoom(float secondStop, std::string_view more = "") {
     const std::string boss = Place("Boss", "enemies/boss_king", 0, 11, R"("components": {"BossNPC":
       {"stageCount": 2, "behaviourData": {"idleDurationOnActivation": 1000}}})");
     Open({fmt::format(R"({{"template": "level/room", "children": [
       {{"template": "level/point"}},
-      {{"template": "level/stop", "position": [0, 0, 1], "children": [{}]}},
+      {{"template": "level/stop", "position": [0, 0, 1], "children": [{}{}{}]}},
       {{"template": "level/stop", "position": [0, 0, {}], "components": {{"RoutePoint": {{"triggerContainers": ["Boss"]}}}}}},
       {{"template": "level/point", "position": [0, 0, 8]}}]}})",
-                      boss, secondStop)});
+                      boss, more.empty() ? "" : ", ", more, secondStop)});
   }
 };
 
@@ -97,6 +97,18 @@ TEST_F(RidingTest, AnEnemyThrownOutOfReachForGoodCountsAsFallenButOneThatWaitsTh
   Level().Find("Wall")->SetActive(true);
   EXPECT_TRUE(StepUntil([&] { return !thrown->IsAlive(); }, 20));
   EXPECT_TRUE(Find<HostileNPC>("Hidden")->IsAlive());
+}
+
+TEST_F(RidingTest, ABossIsAPlainHostileTriggerableThatTheWatchForStraysLeavesAlone) {
+  // Knocked once, and now behind a wall and out of reach, for longer than a plain enemy may be.
+  OpenBossRoom(2, R"({"name": "Wall", "layer": "Environment", "position": [0, 2, 5],
+                      "components": {"BoxCollider": {"size": [40, 4, 0.2]}}})");
+  const auto boss = Find<BossNPC>("Boss");
+  EXPECT_EQ(static_cast<ITriggerable&>(*boss).Type(), ETriggerType::Hostile);
+  ASSERT_TRUE(StepUntil([&] { return PlayerZ() == 1; }, 10));
+  boss->timeStartThrow = 1;
+  StepSeconds(6);
+  EXPECT_TRUE(boss->IsAlive());
 }
 
 TEST_F(RidingTest, HookingABossPullsThePlayerWithinTheDrillsReachForEachStage) {

@@ -94,6 +94,17 @@ TEST_F(Skins, OnlyThoseThatNothingElseGivesAreForSale) {
   EXPECT_FALSE(Owned().IsUnlocked(ESkinType::Grapple, "grapple_storm"));
 }
 
+TEST_F(Skins, ANegativePriceFromAfarIsRefusedAndPaysNobody) {
+  options.remote.emplace_back("random_skin_cost", "-1000");
+  LaunchToMenu();
+  EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("random_skin_cost = '-1000' is ignored")));
+  OpenShop();
+  Press("randomBtn");
+  EXPECT_TRUE(Shows("Not enough coins"));
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Drill(), "drill_classic");
+}
+
 TEST_F(Skins, AreEarnedByWinsThenClaimedOrDeclined) {
   LaunchWithShortProgression();
   EarnStep();

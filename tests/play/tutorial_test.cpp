@@ -90,6 +90,26 @@ TEST_F(TutorialTest, DrillingTheHangingRocketEndsThePauseAndBringsAnother) {
   ExpectWin();
 }
 
+TEST_F(TutorialTest, NoHintShowsBesideTheRoomsBannerAndTheHintOfTheStepComesBackAfterIt) {
+  const std::string hints[] = {
+      "Get ready!",      "Tap him to grab!",     "Tap away to throw!",        "Hold on him to drill!",
+      "Tap the rocket!", "Now aim at his head!", "Grab his head, then drill!"};
+  // A player who throws the second catch as well clears the room with "Get ready!" up for the walk to the next one.
+  PlayUntilStep(Tutorial::kSecondRelease);
+  ASSERT_TRUE(StepUntil([&] { return Look("player")["holding"] == true; }, 5));
+  session->Tap(engine::Vec2(options.size) * engine::Vec2(0.5f, 0.2f));
+  ASSERT_TRUE(StepUntil([&] { return TutorialStep() == Tutorial::kDrillStop; }, 5));
+  ASSERT_TRUE(Shows("Get ready!"));
+
+  ClearRoom();
+  EXPECT_TRUE(Shows("Room clear!"));
+  for (const std::string& hint : hints) EXPECT_FALSE(Shows(hint)) << hint;
+  // Once it has gone, the walk on is under way and that hint is back.
+  Press("btnOk");
+  ASSERT_EQ(TutorialStep(), Tutorial::kDrillStop);
+  EXPECT_TRUE(Shows("Get ready!"));
+}
+
 class TutorialStepTest : public TutorialTest, public WithParamInterface<int> {
  protected:
   void SetUp() override {

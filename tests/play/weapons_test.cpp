@@ -1,15 +1,19 @@
 #include "engine/assets/assets.h"
 #include "engine/render/renderer.h"
+#include "gameplay/enemies/boss/boss_npc.h"
 #include "gameplay/enemies/hostile_npc.h"
+#include "gameplay/hitboxes/armor_hitboxes.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/player/base_player_controller.h"
 #include "gameplay/skins/skin_data.h"
 #include "gameplay/skins/weapon_stats_provider.h"
 #include "gameplay/weapons/drill_controller.h"
 #include "gameplay/weapons/drill_view.h"
+#include "gameplay/weapons/hook_animation.h"
 #include "gameplay/weapons/hook_controller.h"
 #include "gameplay/weapons/hook_skin_view.h"
 #include "gameplay/weapons/hook_view.h"
-#include "play/combat_test.h"
+#include "play/enemy_test.h"
 
 namespace gameplay {
 namespace {
@@ -17,7 +21,7 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-class WeaponsTest : public testing_support::CombatTest {
+class WeaponsTest : public testing_support::EnemyTest {
  protected:
   static constexpr float kTough = 10000;
 
@@ -204,6 +208,45 @@ TEST_F(WeaponsTest, AShotThatFallsShortIsBackWithinASecond) {
   EXPECT_FALSE(Is("holding"));
   StepSeconds(0.6);
   EXPECT_LT(glm::distance(ClawPosition(), rest), 0.01f);
+}
+
+TEST_F(WeaponsTest, AClawThatMeetsABossOnItsWayBackPullsThePlayerButComesHomeAndCloses) {
+  OpenStop({Dummy("Far", 0, 20), Place("Boss", "enemies/boss_king", -8, 8, R"("components": {"BossNPC":
+      {"stageCount": 2, "behaviourData": {"idleDurationOnActivation": 1000}}})")});
+  const auto boss = Find<BossNPC>("Boss");
+  // Bare, so that what the claw meets is the boss himself.
+  for (BaseArmorHitbox* armour : boss->GetNode()->GetAllInChildren<BaseArmorHitbox>())
+    armour->GetNode()->SetActive(false);
+  const auto& player = Service<IBasePlayerController>();
+  const HookSkinView& skin = Service<HookController>().View().Skin();
+  const engine::Vec3 rest = ClawPosition();
+  session->Tap(PixelOf(*Find<HostileNPC>("Far")));
+  // Out of reach, so the claw turns once it has flown its length.
+  float furthest = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        furthest = std::max(furthest, glm::distance(ClawPosition(), rest));
+        return glm::distance(ClawPosition(), rest) < furthest - 0.5f;
+      },
+      2));
+  TakeOutputNames("sound");
+  // The boss steps into the claw's way home.
+  const engine::Node& spine = *boss->GetNode()->Find("Spine");
+  const engine::Vec3 ahead = glm::mix(ClawPosition(), rest, 0.1f);
+  boss->GetNode()->SetPosition(boss->GetNode()->Position() + ahead - spine.Position());
+  const float away = glm::distance(player.Position(), boss->Position());
+
+  ASSERT_TRUE(StepUntil([&] { return !Is("hookOut"); }, 2));
+  Step();
+  EXPECT_FALSE(Is("holding"));
+  EXPECT_FALSE(Is("hookOnBoss"));
+  EXPECT_FALSE(boss->behaviourData.isHooked);
+  EXPECT_THAT(TakeOutputNames("sound"), testing::ElementsAre("Grasp", "Throw"));
+  EXPECT_FALSE(skin.hookAnimation->IsOpen());
+  StepSeconds(0.6);
+  EXPECT_LT(glm::distance(skin.HandTransform().LocalPosition(), skin.StartHandPoint()), 0.01f);
+  EXPECT_LT(glm::distance(skin.HookParent().LocalPosition(), skin.StartHookObjectPosition()), 0.01f);
+  EXPECT_LT(glm::distance(player.Position(), boss->Position()), away - 2) << "pulled to him";
 }
 
 TEST_F(WeaponsTest, LightningHalvesAndThenQuartersAlongItsChain) {

@@ -90,9 +90,13 @@ def build_rig():
 
 
 def bind(body, rig):
-    """Weighs the skin while the bones lie along the limbs, then stands them up, which exports as unturned."""
+    """Weighs the skin while the bones lie along the limbs, then stands them up, which exports as unturned.
+
+    The skin keeps its armature but not as its parent: a skinned mesh follows its bones alone, so glTF wants it among
+    the scene's roots, where no parent seems to move it. The copies made of it later stay there too."""
     select(body, rig)
     bpy.ops.object.parent_set(type="ARMATURE_AUTO")
+    body.parent = None
     select(rig)
     bpy.ops.object.mode_set(mode="EDIT")
     for bone in rig.data.edit_bones:

@@ -38,6 +38,9 @@ WHITE, NAVY = "#FFFFFF", "#1E2547"
 # Neighbouring faces that meet at less than this share their normals, so one bevel looks round.
 CREASE_DEGREES = 50
 
+# Points closer than this, in metres, are one.
+_SAME_PLACE = 1e-6
+
 # The game is left-handed and Blender right-handed, so this is a reflection.
 TO_BLENDER = Matrix(((-1, 0, 0, 0), (0, 0, -1, 0), (0, 1, 0, 0), (0, 0, 0, 1)))
 
@@ -284,9 +287,22 @@ def _corner_normals(shape):
             for face, area in zip(shape.faces, areas) for corner in face.corners]
 
 
+def _without_slivers(shape):
+    """The shape without corners that sit on the one before them, nor faces left without area. Shapes squeezed against
+    an edge get such faces, and Blender can give their corners no direction, so the normals written for them are not of
+    unit length."""
+    faces = []
+    for face in shape.faces:
+        corners = [i for i, j in zip(face.corners, face.corners[-1:] + face.corners[:-1])
+                   if (shape.points[i] - shape.points[j]).length > _SAME_PLACE]
+        if len(corners) > 2 and shape.area(face._replace(corners=corners)).length > _SAME_PLACE ** 2:
+            faces.append(face._replace(corners=corners))
+    return Shape(shape.points, faces)
+
+
 def to_mesh(name, shape):
     """A Blender mesh with the shape's colours, materials and smoothing."""
-    shape = shape.transformed(TO_BLENDER)
+    shape = _without_slivers(shape).transformed(TO_BLENDER)
     # The exporter of Blender 3.4 garbles colours stored per corner, so each colour gets its own vertices.
     vertices = {}
     polygons = [[vertices.setdefault((corner, face.colour), len(vertices)) for corner in face.corners]

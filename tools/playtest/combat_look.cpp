@@ -142,6 +142,7 @@ Json Player() {
           {"room", level->rooms ? level->rooms->CurrentRoom() : 0},
           {"holding", level->hook.HasAttachedObject()},
           {"hookOut", level->hook.IsMoving()},
+          {"hookOnBoss", level->hook.IsOnBoss()},
           {"hookReach", level->hook.View().Reach()},
           {"heat", level->drill.View().OverheatProgress()}};
 }

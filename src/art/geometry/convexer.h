@@ -25,7 +25,8 @@ struct Convexer {
   /// The hull's faces that start at that point and use none of the completed ones.
   static std::vector<Triple> LookForTrianglesOnShell(const Points& vertices, int a_i,
                                                      const std::set<int>& completeIndices);
-  /// Whether no other point lies in front of the triangle.
+  /// Whether no other point lies clearly in front of the triangle, at any size of cloud. Three points in one line
+  /// always do: their face has no area.
   static bool TriangleOnShell(const Points& vertices, int a_i, int b_i, int c_i);
 };
 

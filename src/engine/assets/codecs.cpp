@@ -11,8 +11,8 @@ void ReadValue(const Reader& in, double& value) { value = in.Number(); }
 void ReadValue(const Reader& in, std::string& value) { value = in.IsNull() ? std::string() : in.Text(); }
 
 void ReadValue(const Reader& in, float& value) {
-  if (std::abs(in.Number()) > std::numeric_limits<float>::max()) in.Fail("the number is too large");
-  value = static_cast<float>(in.Number());
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  value = static_cast<float>(in.Number(-kLargest, kLargest));
 }
 
 template <int N, class T>

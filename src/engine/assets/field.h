@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -26,6 +27,10 @@ struct FieldOptions {
   std::string_view remote = {};
   /// Written to stored records, but never read back.
   bool readOnly = false;
+  /// The range of the field's numbers, and of those in its lists, maps and reactive value, where the game gives them a
+  /// meaning. Content and remote values beyond it are refused; a stored record's are brought into it, with a warning.
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
 };
 
 /// One described field of one object.

@@ -20,6 +20,10 @@ enum class JsonStyle { Compact, Indented };
 
 /// Reads JSON text into a field. Throws `ContentError`, and may by then have filled part of it.
 void ReadJson(std::string_view text, const Field& field, Dialect dialect);
+/// Reads a record that the game stored, in the record dialect. A number beyond its type or its field's range is not
+/// refused but brought into the range, with a warning naming `record` and the field: people edit saves by hand.
+/// Returns whether any was.
+bool ReadStoredRecord(std::string_view text, const Field& field, std::string_view record);
 std::string WriteJson(const Field& field, JsonStyle style);
 
 /// The same for any value that could be a field. An `Object` is read and written as its most derived class.

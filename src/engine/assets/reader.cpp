@@ -78,6 +78,13 @@ std::unique_ptr<Object> MakeStored(const Reader& in, const std::type_info& decla
   return named ? nullptr : registry.Create(declared);
 }
 
+/// A field's limit as a whole number inside [min, max], rounded inwards.
+std::int64_t WholeLimit(double limit, bool lower, std::int64_t min, std::int64_t max) {
+  if (limit <= static_cast<double>(min)) return min;
+  if (limit >= static_cast<double>(max)) return max;
+  return static_cast<std::int64_t>(lower ? std::ceil(limit) : std::floor(limit));
+}
+
 }  // namespace
 
 Json ParseJson(std::string_view text, Dialect dialect) {
@@ -111,7 +118,9 @@ void InFile(const std::string& path, const std::function<void()>& work) {
 }
 
 Reader::Reader(const Json& json, ReadContext& context, std::string step, const Reader* parent)
-    : json(&json), context(&context), step(std::move(step)), parent(parent) {}
+    : json(&json), context(&context), step(std::move(step)), parent(parent) {
+  if (parent) std::tie(least, most) = std::pair(parent->least, parent->most);
+}
 
 bool Reader::IsNull() const { return json->is_null(); }
 bool Reader::IsBool() const { return json->is_boolean(); }
@@ -128,15 +137,32 @@ bool Reader::Bool() const {
 
 std::int64_t Reader::Integer(std::int64_t min, std::int64_t max) const {
   if (!json->is_number_integer()) Fail("expected a whole number");
+  const std::int64_t lowest = WholeLimit(least, true, min, max);
+  const std::int64_t highest = WholeLimit(most, false, min, max);
   const auto value = json->get<std::int64_t>();
   const bool wrapped = json->is_number_unsigned() && value < 0;
-  if (wrapped || value < min || value > max) Fail(fmt::format("expected a number from {} to {}", min, max));
-  return value;
+  if (!wrapped && value >= lowest && value <= highest) return value;
+  if (context->record.empty()) Fail(fmt::format("expected a number from {} to {}", lowest, highest));
+  const std::int64_t kept = wrapped || value > highest ? highest : lowest;
+  Adjusted(std::to_string(kept));
+  return kept;
 }
 
-double Reader::Number() const {
+double Reader::Number(double min, double max) const {
   if (!IsNumber()) Fail("expected a number");
-  return json->get<double>();
+  const double lowest = std::max(min, least);
+  const double highest = std::min(max, most);
+  const auto value = json->get<double>();
+  if (value >= lowest && value <= highest) return value;
+  if (context->record.empty()) Fail(fmt::format("expected a number from {} to {}", lowest, highest));
+  const double kept = std::clamp(value, lowest, highest);
+  Adjusted(fmt::format("{}", kept));
+  return kept;
+}
+
+void Reader::Adjusted(const std::string& kept) const {
+  ++context->adjusted;
+  LogWarning("{}: {} is {}, which no game stores; it is taken as {}", context->record, Place(), json->dump(), kept);
 }
 
 const std::string& Reader::Text() const {
@@ -175,9 +201,10 @@ void Reader::ReadFields(const std::function<void(Fields&)>& describe) const {
   if (!IsObject()) Fail("expected an object");
   const std::vector<Field> fields = Collect(describe);
   for (const auto& [key, value] : json->items()) {
-    const Reader member(value, *context, key, this);
+    Reader member(value, *context, key, this);
     const auto field = std::ranges::find(fields, key, &Field::name);
     if (field != fields.end()) {
+      std::tie(member.least, member.most) = std::pair(field->options.min, field->options.max);
       if (!field->options.readOnly || GetDialect() == Dialect::Content) field->type->read(member, field->address);
     } else if (GetDialect() == Dialect::Content && key != "$type") {
       member.Fail("unknown field; there are: " + NamesOf(fields));
@@ -321,6 +348,13 @@ void ReadJson(std::string_view text, const Field& field, Dialect dialect) {
   const Json json = ParseJson(text, dialect);
   ReadContext context{dialect};
   field.type->read(Reader(json, context, std::string(field.name)), field.address);
+}
+
+bool ReadStoredRecord(std::string_view text, const Field& field, std::string_view record) {
+  const Json json = ParseJson(text, Dialect::Record);
+  ReadContext context{Dialect::Record, nullptr, record.empty() ? "record" : record};
+  field.type->read(Reader(json, context, std::string(field.name)), field.address);
+  return context.adjusted > 0;
 }
 
 std::string WriteJson(const Field& field, JsonStyle style) {

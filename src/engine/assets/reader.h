@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,8 +47,10 @@ class Reader {
   bool IsObject() const;
 
   bool Bool() const;
+  /// Both also keep to the range of the field being read (see `FieldOptions`).
   std::int64_t Integer(std::int64_t min, std::int64_t max) const;
-  double Number() const;
+  double Number(double min = -std::numeric_limits<double>::max(),
+                double max = std::numeric_limits<double>::max()) const;
   const std::string& Text() const;
 
   std::size_t Count() const;
@@ -85,10 +88,16 @@ class Reader {
   std::vector<Object*> ReadAllReferences(ObjectFilter filter) const;
 
  private:
+  /// The number that a stored record holds beyond the range is replaced by `kept`, which the log is told.
+  void Adjusted(const std::string& kept) const;
+
   const Json* json;
   ReadContext* context;
   std::string step;
   const Reader* parent;
+  /// The range of the field that this value is, or is part of.
+  double least = -std::numeric_limits<double>::infinity();
+  double most = std::numeric_limits<double>::infinity();
 };
 
 /// One value of a document that is being written, in the record dialect.

@@ -38,8 +38,10 @@ Picture ParsePicture(std::string_view text) {
           text.substr(0, first), text.substr(end)};
 }
 
-/// Rounds the shortest decimal form, so that 2.675 gives 2.68 although the double lies just below it.
-std::string RoundedDigits(double magnitude, int decimals) {
+/// Rounds the shortest decimal form that reads back as the same number of its type, so that 2.675 gives 2.68 although
+/// the float or double lies just below it.
+template <std::floating_point Number>
+std::string RoundedDigits(Number magnitude, int decimals) {
   std::array<char, 400> buffer;
   std::string digits(buffer.data(),
                      std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::fixed).ptr);
@@ -71,11 +73,34 @@ std::optional<T> Parse(std::string_view text) {
   return value;
 }
 
+template <std::floating_point Number>
+std::string FormatNumberOf(Number number, std::string_view picture) {
+  if (picture.empty() || !std::isfinite(number)) return fmt::format("{}", number);
+  const Picture form = ParsePicture(picture);
+  const std::string digits = RoundedDigits(std::abs(number), form.maxDecimals);
+
+  std::string whole = digits.substr(0, digits.size() - form.maxDecimals);
+  std::string decimals = digits.substr(whole.size());
+  whole.erase(0, whole.find_first_not_of('0'));
+  while (std::ssize(decimals) > form.minDecimals && decimals.back() == '0') decimals.pop_back();
+
+  const bool negative = number < 0 && digits.find_first_not_of('0') != std::string::npos;
+  const std::string padding(std::max<std::ptrdiff_t>(form.wholeDigits - std::ssize(whole), 0), '0');
+  return fmt::format("{}{}{}{}{}{}{}", negative ? "-" : "", form.prefix, padding, whole, decimals.empty() ? "" : ".",
+                     decimals, form.suffix);
+}
+
 std::string FormatValue(const FormatArgument& argument, std::string_view picture) {
-  const std::string plain = std::visit([](auto value) { return fmt::format("{}", value); }, argument.value);
-  if (picture.empty() || std::holds_alternative<std::string_view>(argument.value)) return plain;
-  const std::optional<double> number = ParseDouble(plain);
-  return number ? FormatNumber(*number, picture) : plain;
+  if (picture.empty()) return std::visit([](auto value) { return fmt::format("{}", value); }, argument.value);
+  return std::visit(
+      [picture]<class T>(T value) -> std::string {
+        if constexpr (std::is_same_v<T, std::string_view>) {
+          return std::string(value);
+        } else {
+          return FormatNumber(value, picture);
+        }
+      },
+      argument.value);
 }
 
 /// What stands for the text between a pair of braces, if it is a placeholder that has an argument.
@@ -100,21 +125,9 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArgument>
   return text;
 }
 
-std::string FormatNumber(double number, std::string_view picture) {
-  if (picture.empty() || !std::isfinite(number)) return fmt::format("{}", number);
-  const Picture form = ParsePicture(picture);
-  const std::string digits = RoundedDigits(std::abs(number), form.maxDecimals);
+std::string FormatNumber(double number, std::string_view picture) { return FormatNumberOf(number, picture); }
 
-  std::string whole = digits.substr(0, digits.size() - form.maxDecimals);
-  std::string decimals = digits.substr(whole.size());
-  whole.erase(0, whole.find_first_not_of('0'));
-  while (std::ssize(decimals) > form.minDecimals && decimals.back() == '0') decimals.pop_back();
-
-  const bool negative = number < 0 && digits.find_first_not_of('0') != std::string::npos;
-  const std::string padding(std::max<std::ptrdiff_t>(form.wholeDigits - std::ssize(whole), 0), '0');
-  return fmt::format("{}{}{}{}{}{}{}", negative ? "-" : "", form.prefix, padding, whole, decimals.empty() ? "" : ".",
-                     decimals, form.suffix);
-}
+std::string FormatNumber(float number, std::string_view picture) { return FormatNumberOf(number, picture); }
 
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 

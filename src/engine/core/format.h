@@ -34,8 +34,14 @@ std::string Format(std::string_view pattern, const Args&... args) {
 }
 
 /// Writes a number after a picture: "0" is a digit that always shows and "#" one that shows when needed ("00",
-/// "0.00", "0.#"); "D" and "D2" are whole numbers, "F1" has fixed decimals. Halves round away from zero.
+/// "0.00", "0.#"); "D" and "D2" are whole numbers, "F1" has fixed decimals. Halves round away from zero, and what is
+/// rounded is the shortest decimal that reads back as the same float or double: 2.675 gives "2.68" in either type,
+/// though both lie just below it. Every number that the game shows is rounded here.
 std::string FormatNumber(double number, std::string_view picture);
+std::string FormatNumber(float number, std::string_view picture);
+inline std::string FormatNumber(std::integral auto number, std::string_view picture) {
+  return FormatNumber(static_cast<double>(number), picture);
+}
 
 /// The whole of `text`, but for surrounding blanks, as a number; the same in every locale.
 std::optional<int> ParseInt(std::string_view text);

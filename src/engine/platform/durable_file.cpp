@@ -1,10 +1,12 @@
 #include "engine/platform/durable_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -50,6 +52,16 @@ class OpenFile {
   const int fd;
 };
 
+/// Reads a whole file, refusing anything but a regular one: a pipe or a device may never begin or never end. Opening
+/// does not wait, so a pipe with no writer cannot hang start-up either.
+std::string ReadRegularFile(const fs::path& path) {
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  struct stat status{};
+  Checked([&] { return fstat(file.fd, &status); });
+  if (!S_ISREG(status.st_mode)) throw std::runtime_error("it is not a regular file");
+  return file.ReadAll();
+}
+
 bool IsAbsent(const fs::path& path) {
   std::error_code ignored;
   return fs::symlink_status(path, ignored).type() == fs::file_type::not_found;
@@ -58,9 +70,15 @@ bool IsAbsent(const fs::path& path) {
 }  // namespace
 
 bool DurableFile::Read(const Reader& reader) {
-  if (IsAbsent(path)) return true;
+  if (IsAbsent(path)) {
+    if (IsAbsent(Beside(kPrevious))) return true;
+    // A kill between two renames leaves this, and so may a hand that meant to remove only the one file.
+    LogWarning("{} is missing, and its previous copy is used", path.string());
+    Recover(reader);
+    return false;
+  }
   try {
-    reader(OpenFile(path, O_RDONLY).ReadAll());
+    reader(ReadRegularFile(path));
     return true;
   } catch (const std::exception& problem) {
     LogError("{} cannot be read and is set aside: {}", path.string(), problem.what());
@@ -72,12 +90,22 @@ bool DurableFile::Read(const Reader& reader) {
 
 void DurableFile::Recover(const Reader& reader) {
   try {
-    reader(OpenFile(Beside(kPrevious), O_RDONLY).ReadAll());
+    reader(ReadRegularFile(Beside(kPrevious)));
     // Renaming takes no room, so the good copy gets its name back even on a full disk.
     SetAside();
     fs::rename(Beside(kPrevious), path);
   } catch (const std::exception& problem) {
     LogWarning("The previous copy of {} cannot be put back: {}", path.string(), problem.what());
+  }
+}
+
+bool DurableFile::ReadPrevious(const Reader& reader) const {
+  if (IsAbsent(Beside(kPrevious))) return false;
+  try {
+    reader(ReadRegularFile(Beside(kPrevious)));
+    return true;
+  } catch (const std::exception&) {
+    return false;
   }
 }
 

@@ -16,9 +16,11 @@ class DurableFile {
 
   explicit DurableFile(const std::filesystem::path& path) : path(std::filesystem::absolute(path)) {}
 
-  /// Gives `reader` the file, if there is one. When that fails, logs why and falls back on the previous copy.
-  /// Returns false if the file should be written again.
+  /// Gives `reader` the file, or the previous copy when the file is missing or refused; one that cannot be read is set
+  /// aside, with a word in the log. Returns false if the file should be written again.
   bool Read(const Reader& reader);
+  /// Gives `reader` the previous copy, if there is one that is not refused. Logs nothing.
+  bool ReadPrevious(const Reader& reader) const;
   /// Replaces the file by write, fsync, rename. Throws, leaving the old file as it was.
   void Write(std::string_view text);
 

@@ -14,23 +14,31 @@ Preferences::~Preferences() { Flush(); }
 void Preferences::Open(const std::filesystem::path& path) {
   Flush();
   values.clear();
+  previous.clear();
   file = std::make_unique<DurableFile>(path);
   changed = !file->Read([this](const std::string& text) { values = Parse(text); });
+  // Read now: the first write makes the present file the previous copy.
+  file->ReadPrevious([this](const std::string& text) { previous = Parse(text); });
 }
 
 template <class T>
-const T* Preferences::Find(std::string_view key) const {
-  const auto entry = values.find(key);
-  return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+const T* Preferences::Find(const Values& from, std::string_view key) {
+  const auto entry = from.find(key);
+  return entry == from.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-  const int* value = Find<int>(key);
+  const int* value = Find<int>(values, key);
   return value ? *value : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-  const std::string* value = Find<std::string>(key);
+  const std::string* value = Find<std::string>(values, key);
+  return value ? *value : std::string(fallback);
+}
+
+std::string Preferences::GetPreviousString(std::string_view key, std::string_view fallback) const {
+  const std::string* value = Find<std::string>(previous, key);
   return value ? *value : std::string(fallback);
 }
 

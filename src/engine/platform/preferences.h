@@ -27,6 +27,9 @@ class Preferences : public Object {
   int GetInt(std::string_view key, int fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const { return values.contains(key); }
+  /// What the file's previous copy held under the key when the file was opened, which is where a value that cannot be
+  /// used may still be whole. A key that the copy lacks, or that holds a number, reads as the fallback.
+  std::string GetPreviousString(std::string_view key, std::string_view fallback = {}) const;
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
@@ -44,9 +47,10 @@ class Preferences : public Object {
   std::string Serialize() const;
   void Set(std::string_view key, Value value);
   template <class T>
-  const T* Find(std::string_view key) const;
+  static const T* Find(const Values& from, std::string_view key);
 
   Values values;
+  Values previous;
   std::unique_ptr<DurableFile> file;
   bool changed = false;
   bool failing = false;

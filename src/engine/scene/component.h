@@ -56,6 +56,8 @@ class Component : public Object {
   virtual void OnDisable() {}
   /// Only for a component that woke. Whatever is destroyed along with it can still be reached.
   virtual void OnDestroy() {}
+  /// Leaving the game in order. A killed process never gets here, so whatever this changes in stored data must also be
+  /// what the next start after a kill changes: note it in the record before the moment it covers begins.
   virtual void OnQuit() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
 

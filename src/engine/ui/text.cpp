@@ -77,6 +77,11 @@ void Text::SetTerm(std::string name, std::vector<std::string> values) {
   translated = {};
 }
 
+void Text::SetArguments(std::vector<std::string> values) {
+  arguments = std::move(values);
+  translated = {};
+}
+
 float Text::ShownFontSize() const { return Block().fontSize; }
 
 Vec2 Text::PreferredSize(float maxWidth) const {

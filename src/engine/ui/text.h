@@ -29,6 +29,8 @@ class Text : public Graphic, public IPreferredSize {
   void SetText(std::string text);
   /// Shows a term, with "{0}", "{1}"... filled by the arguments.
   void SetTerm(std::string term, std::vector<std::string> arguments = {});
+  /// Fills the placeholders of the term that it shows, such as one that content has named.
+  void SetArguments(std::vector<std::string> values);
 
   /// The size it is drawn at, once fitted.
   float ShownFontSize() const;

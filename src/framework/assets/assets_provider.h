@@ -7,11 +7,12 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/event.h"
+#include "engine/core/task.h"
 
 namespace framework {
 
-/// The framework's way into the asset catalogue. Loads finish on a later frame, with null and an error line if they
-/// fail. What it has loaded stays loaded for as long as it lives.
+/// The framework's way into the asset catalogue. Loads finish on a later frame; most give null and an error line if
+/// they fail. What it has loaded stays loaded for as long as it lives.
 class AssetsProvider final : public engine::Object {
  public:
   static constexpr const char* kPreloadLabel = "Preload";
@@ -28,6 +29,14 @@ class AssetsProvider final : public engine::Object {
     Loading<T> loading = engine::Assets::LoadAsync<T>(std::move(assetName));
     loading.Then(this, [this](const std::shared_ptr<T>& asset) { loaded.insert(asset); });
     return loading;
+  }
+  /// Like `LoadByName`, but a load that fails fails the task, with the reason, and is left to the awaiter to report.
+  template <class T>
+  engine::TaskOf<std::shared_ptr<T>> RequireByName(std::string assetName) {
+    co_await engine::NextFrame();
+    std::shared_ptr<T> asset = engine::Assets::Require<T>(assetName);
+    loaded.insert(asset);
+    co_return asset;
   }
   template <class T>
   Loading<T> LoadAsset(const engine::AssetLocation& location) {

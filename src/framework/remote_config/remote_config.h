@@ -18,13 +18,15 @@ namespace framework {
 /// each time it is needed. The service finds configs by their files: do not write one in place inside another.
 class RemoteConfig : public engine::Config {
  public:
-  /// Sets every field with that remote name. An unknown name, or a text that does not parse, changes nothing.
+  /// Sets every field with that remote name. An unknown name changes nothing. A text that does not parse, or that
+  /// `RemoteProblem` refuses, changes nothing either, and is named in a warning: the values come from outside.
   void SetJsonToConfig(std::string_view fieldName, std::string_view value);
   /// One line for each remote field, for diagnostics.
   std::string GetConfigJson();
 
-  /// Lets a config refuse a value that parsed but makes no sense. `candidate` is the field with the new value.
-  virtual bool AcceptsRemote(const engine::Field& /*candidate*/) const { return true; }
+  /// Lets a config refuse a value that parsed but makes no sense. `candidate` is the field with the new value. Says
+  /// why, to finish "the value is ignored: ...", or nothing to take the value.
+  virtual std::string RemoteProblem(const engine::Field& /*candidate*/) const { return {}; }
 };
 
 namespace RemoteConfigExtensions {

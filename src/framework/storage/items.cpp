@@ -4,8 +4,9 @@ namespace framework {
 
 void Item::Describe(engine::Fields& fields) {
   fields("Id", id);
-  fields("ReactiveValue", reactiveValue);
-  fields("Value", _value);
+  // Stored twice; "Value" is the copy that counts, and the holder sets the reactive one from it after a load.
+  fields("ReactiveValue", reactiveValue, {.readOnly = true});
+  fields("Value", _value, {.min = 0, .max = kMostValue});
 }
 
 void Item::SetValue(double value) {

@@ -24,9 +24,11 @@ class IItem {
 /// The id and the observable amount that all items share.
 class Item : public engine::Object, public IItem {
  public:
+  /// More than any game pays out, and small enough that one coin more still counts: a double holds every whole number
+  /// up to 2^53. A stored amount is brought into [0, kMostValue].
+  static constexpr double kMostValue = 1e12;
+
   void Describe(engine::Fields& fields) override;
-  /// Of the two stored copies of the amount, "Value" is the one that counts.
-  void OnContentRead() override { SetValue(_value); }
 
   const engine::ReactiveProperty<double>& ReactiveValue() const override { return reactiveValue; }
   const std::string& Id() const override { return id; }

@@ -1,5 +1,7 @@
 #include "framework/storage/storage.h"
 
+#include <optional>
+
 #include "engine/assets/fields.h"
 #include "engine/core/global.h"
 #include "engine/platform/preferences.h"
@@ -10,20 +12,36 @@ namespace {
 
 engine::Preferences& Store() { return engine::Global<engine::Preferences>(); }
 
+std::string WriteRecord(IPersistence& object) {
+  return engine::WriteJson(object.Persistence(), engine::JsonStyle::Indented);
+}
+
 /// A number under a record's key reads as its digits, so that it is set aside like any other damage.
 std::string StoredText(const std::string& key) {
   return Store().HasKey(key) ? Store().GetString(key, std::to_string(Store().GetInt(key))) : std::string();
 }
 
-bool TryRead(IPersistence& object, const std::string& key, const std::string& text) {
-  if (text.empty() || StringUtils::Trim(text) == "null") return false;
+/// Why the text is no record of the object, or nothing when it has been read into it. A record whose values had to
+/// be brought into range is stored again as it now is, so that the next load finds them mended.
+std::optional<std::string> TryRead(IPersistence& object, const std::string& key, const std::string& text) {
+  if (text.empty() || StringUtils::Trim(text) == "null") return "there is no record";
+  bool adjusted = false;
   try {
-    object.ReplacePersistence([&](const engine::Field& record) { ReadJson(text, record, engine::Dialect::Record); });
-    return true;
+    object.ReplacePersistence(
+        [&](const engine::Field& record) { adjusted = engine::ReadStoredRecord(text, record, object.FullTypeName()); });
   } catch (const std::exception& failure) {
-    engine::LogError("Error on load {0} by key '{1}': {2}\r\n{3}", object.FullTypeName(), key, failure.what(),
-                     engine::ClassName(typeid(failure)));
-    return false;
+    return fmt::format("{}\r\n{}", failure.what(), engine::ClassName(typeid(failure)));
+  }
+  if (adjusted) Store().SetString(key, WriteRecord(object));
+  return std::nullopt;
+}
+
+/// Keeps the text under the key plus ".unreadable", or "-2", "-3"... after it, never over an earlier one.
+void SetAside(const std::string& key, const std::string& text) {
+  for (int number = 1;; ++number) {
+    const std::string place = key + Storage::kUnreadableSuffix + (number > 1 ? "-" + std::to_string(number) : "");
+    if (!Store().HasKey(place)) return Store().SetString(place, text);
+    if (StoredText(place) == text) return;
   }
 }
 
@@ -35,13 +53,26 @@ engine::Observable<bool> Storage::HasProperty(const std::string& propertyName) {
 
 engine::Observable<bool> Storage::Load(IPersistence& loadingObject, const std::string& keyName) {
   const std::string text = StoredText(keyName);
-  const bool loaded = TryRead(loadingObject, keyName, text);
-  if (!loaded && !text.empty()) Store().SetString(keyName + kUnreadableSuffix, text);
-  return engine::Observable<bool>::Return(loaded);
+  const auto problem = TryRead(loadingObject, keyName, text);
+  if (!problem) return engine::Observable<bool>::Return(true);
+  if (text.empty()) return engine::Observable<bool>::Return(false);
+
+  engine::LogError("Error on load {0} by key '{1}': {2}", loadingObject.FullTypeName(), keyName, *problem);
+  SetAside(keyName, text);
+  const std::string previous = Store().GetPreviousString(keyName);
+  if (previous.empty() || previous == text) return engine::Observable<bool>::Return(false);
+  if (const auto previousProblem = TryRead(loadingObject, keyName, previous)) {
+    engine::LogWarning("The previous copy of '{}' cannot be read either: {}", keyName, *previousProblem);
+    return engine::Observable<bool>::Return(false);
+  }
+  engine::LogWarning("'{}' is taken from the previous copy of the saved data", keyName);
+  // Puts the good text back, so that the damage is not found again by the next load.
+  if (StoredText(keyName) == text) Store().SetString(keyName, previous);
+  return engine::Observable<bool>::Return(true);
 }
 
 void Storage::Save(IPersistence& savingObject, const std::string& keyName) {
-  Store().SetString(keyName, engine::WriteJson(savingObject.Persistence(), engine::JsonStyle::Indented));
+  Store().SetString(keyName, WriteRecord(savingObject));
 }
 
 }  // namespace framework

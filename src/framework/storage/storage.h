@@ -36,7 +36,8 @@ class IStorage {
 
   /// Whether there is any text under the key.
   virtual engine::Observable<bool> HasProperty(const std::string& propertyName) = 0;
-  /// On false the object keeps its record, and any text under the key has been copied to the key plus ".unreadable".
+  /// Text that cannot be read is kept under the key plus ".unreadable" (then "-2", "-3"...), and the record is taken
+  /// from the previous copy of the saved data if it can be read there. On false the object keeps its record.
   virtual engine::Observable<bool> Load(IPersistence& loadingObject, const std::string& keyName) = 0;
   virtual void Save(IPersistence& savingObject, const std::string& keyName) = 0;
 };

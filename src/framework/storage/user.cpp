@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "framework/core/util/string_utils.h"
 
 namespace framework {
@@ -26,6 +27,10 @@ void User::SetPersistence(std::shared_ptr<UserModel> record) {
   DataModel::SetPersistence(std::move(record));
   std::erase(Data().Items, nullptr);
   std::erase(Data().EquippedItems, nullptr);
+  // An item's reactive amount is not read back, but follows its "Value".
+  for (const auto* items : {&Data().Items, &Data().EquippedItems}) {
+    for (const ItemPtr& item : *items) item->SetValue(item->Value());
+  }
   // Appended directly: merged into another class's item with the same id, the wallet would not be in the inventory.
   if (!GetItem<CoinsCurrency>()) Data().Items.push_back(std::make_shared<CoinsCurrency>());
   m_coinsSubscriber =
@@ -44,12 +49,22 @@ User::ItemPtr User::FindOfClass(const std::vector<ItemPtr>& items, const std::ty
 
 User::ItemPtr User::GetItem(std::string_view itemId) const { return FindById(Data().Items, itemId); }
 
+void User::SetItemValue(IItem& item, double value) {
+  // Also a NaN, which no count can be.
+  if (dynamic_cast<const CoinsCurrency*>(&item) && !(value >= 0)) {
+    engine::LogWarning("Coins cannot go below 0: the wallet holds 0 instead of {}", value);
+    value = 0;
+  }
+  item.SetValue(value);
+}
+
 void User::AddItem(const ItemPtr& addItem, bool autoEquip, bool autoUnequip) {
   ItemPtr item = GetItem(addItem->Id());
   if (item) {
-    item->SetValue(item->Value() + addItem->Value());
+    SetItemValue(*item, item->Value() + addItem->Value());
   } else {
     item = Data().Items.emplace_back(addItem);
+    SetItemValue(*item, item->Value());
   }
   if (autoEquip && item->IsEquipable()) EquipItem(item, autoUnequip);
 }
@@ -57,7 +72,7 @@ void User::AddItem(const ItemPtr& addItem, bool autoEquip, bool autoUnequip) {
 void User::DecreaseItem(const IItem& item) {
   const ItemPtr owned = FindItem(
       Data().Items, [&](const IItem& other) { return IsOfClass(other, typeid(item)) && other.Id() == item.Id(); });
-  if (owned) owned->SetValue(owned->Value() - item.Value());
+  if (owned) SetItemValue(*owned, owned->Value() - item.Value());
 }
 
 bool User::IsEquippedItem(const IItem& item) const { return FindById(Data().EquippedItems, item.Id()) != nullptr; }

@@ -19,7 +19,8 @@ class User final : public DataModel<UserModel> {
   User();
 
   double CoinsCount() const;
-  void SetCoinsCount(double coins) { GetOrCreateItem<CoinsCurrency>()->SetValue(coins); }
+  /// Coins never go below 0: a lower value, which only a fault upstream can ask for, leaves 0 and a warning.
+  void SetCoinsCount(double coins) { SetItemValue(*GetOrCreateItem<CoinsCurrency>(), coins); }
   /// Unlike the record's own reactive values, this one stays valid across loads.
   const engine::ReactiveProperty<double>& CoinsCountReactive() const { return coinsCount; }
 
@@ -48,7 +49,7 @@ class User final : public DataModel<UserModel> {
 
   /// Adds the value to the item with the same id, or else appends `addItem` itself.
   void AddItem(const ItemPtr& addItem, bool autoEquip = true, bool autoUnequip = true);
-  /// Takes the value from the item of the same class and id, even below 0.
+  /// Takes the value from the item of the same class and id, even below 0, unless it holds coins.
   void DecreaseItem(const IItem& item);
 
   bool IsEquippedItem(const IItem& item) const;
@@ -71,6 +72,8 @@ class User final : public DataModel<UserModel> {
  private:
   static bool IsOfClass(const IItem& item, const std::type_info& type) { return typeid(item) == type; }
   static ItemPtr FindOfClass(const std::vector<ItemPtr>& items, const std::type_info& type);
+  /// Every change of an item's amount goes through here, so that none takes coins below 0.
+  static void SetItemValue(IItem& item, double value);
 
   void SetPersistence(std::shared_ptr<UserModel> record) override;
 

@@ -22,11 +22,11 @@ void UserModel::BonusTime::Describe(engine::Fields& fields) {
 void UserModel::Describe(engine::Fields& fields) {
   fields("CurrentTimeBonus", CurrentTimeBonus);
   fields("IsBonusTimeActive", IsBonusTimeActive);
-  fields("CurrentLevelNumber", CurrentLevelNumber);
-  fields("CurrentLevelIndex", CurrentLevelIndex);
-  fields("CurrentSubLevel", CurrentSubLevel);
-  fields("AttemptsLevel", AttemptsLevel);
-  fields("AttemptsCount", AttemptsCount);
+  fields("CurrentLevelNumber", CurrentLevelNumber, {.min = 1, .max = kMostLevels});
+  fields("CurrentLevelIndex", CurrentLevelIndex, {.min = 0, .max = kMostLevels - 1});
+  fields("CurrentSubLevel", CurrentSubLevel, {.min = 0, .max = kMostLevels});
+  fields("AttemptsLevel", AttemptsLevel, {.min = -1, .max = kMostLevels - 1});
+  fields("AttemptsCount", AttemptsCount, {.min = 0, .max = kMostLevels});
   fields("Id", Id);
   fields("PlayTime", PlayTime);
   fields("FirstBonusTimeReceived", FirstBonusTimeReceived);

@@ -65,7 +65,7 @@ float SlowmoAbility::Percent() const {
 
 void TurretAbility::Describe(engine::Fields& fields) {
   AbilityAsset::Describe(fields);
-  fields("turretPrefab", turretPrefab);
+  fields("turretTemplate", turretTemplate);
   fields("shootCooldown", shootCooldown);
   fields("bulletSpeed", bulletSpeed);
   fields("shootRadius", shootRadius);

@@ -80,7 +80,7 @@ class TurretAbility final : public AbilityAsset {
   void Describe(engine::Fields& fields) override;
   void ForceUse() override;
 
-  std::shared_ptr<engine::Template> turretPrefab;
+  std::shared_ptr<engine::Template> turretTemplate;
   float shootCooldown = 1;
   float bulletSpeed = 5;
   float shootRadius = 3;

@@ -4,7 +4,7 @@
 #include "engine/inject/container.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "gameplay/enemies/hostile_npc.h"
+#include "gameplay/enemies/boss/boss_npc.h"
 #include "gameplay/level/route_point.h"
 #include "gameplay/player/camera_controller.h"
 #include "gameplay/player/player_controller.h"
@@ -18,10 +18,12 @@ constexpr float kStuckSeconds = 3;
 /// In metres. An enemy that gets further than this may still be on its way back.
 constexpr float kStuckRadius = 1;
 
-/// One that stands where the level put it is meant to be there.
+/// One that stands where the level put it is meant to be there. A boss is left alone: the dead zone would take all of
+/// its stages at once.
 bool IsAstray(const HostileNPC& npc) {
   const bool hasLeftItsPlace = npc.timeStartThrow > 0 || npc.behaviourData.isMoving;
-  return npc.IsAlive() && npc.Type() == ETriggerType::Hostile && !npc.behaviourData.isHooked && hasLeftItsPlace;
+  const bool isBoss = dynamic_cast<const BossNPC*>(&npc) != nullptr;
+  return npc.IsAlive() && !isBoss && !npc.behaviourData.isHooked && hasLeftItsPlace;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "gameplay/skins/skin_data.h"
 
+#include <utility>
+
 #include "engine/assets/fields.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/inject/container.h"
 #include "engine/platform/preferences.h"
 
@@ -17,6 +20,7 @@ void SkinDataModel::Describe(engine::Fields& fields) {
   fields("NeedNotify", NeedNotify);
   fields("CurrentProgressionSkinId", CurrentProgressionSkinId);
   fields("CurrentProgressionSkinCategory", CurrentProgressionSkinCategory);
+  fields("OpenOfferSkinId", OpenOfferSkinId);
 }
 
 void SkinData::Inject(engine::Container& container) {
@@ -82,6 +86,14 @@ void SkinData::SetProgress(ESkinType type, const std::string& id, float percent)
   Save();
 }
 
+void SkinData::SetCurrentProgress(float percent) {
+  const ESkinType type = Data().CurrentProgressionSkinCategory;
+  if (!ProgressOf(type)) return;
+  // On offer from this very save on, so that no kill can leave the bar full with the offer closed.
+  if (percent >= 1) Data().OpenOfferSkinId = Data().CurrentProgressionSkinId;
+  SetProgress(type, Data().CurrentProgressionSkinId, percent);
+}
+
 void SkinData::SetNotify(ESkinType type, bool flag) {
   Data().NeedNotify[std::string(engine::EnumName(type))] = flag;
   Save();
@@ -114,7 +126,29 @@ void SkinData::SetNextProgressionSkinId() {
     currentId = next->Id;
     Data().CurrentProgressionSkinCategory = GetSkinTypeBy(currentId);
   }
+  // An offer is only ever of the current skin, and it has been answered by now.
+  Data().OpenOfferSkinId.clear();
   Save();
+}
+
+void SkinData::SetOpenOffer(const std::string& id) {
+  if (std::exchange(Data().OpenOfferSkinId, id) != id) Save();
+}
+
+void SkinData::ForfeitProgressionSkin() {
+  const ESkinType type = Data().CurrentProgressionSkinCategory;
+  const std::string& id = Data().CurrentProgressionSkinId;
+  const bool owned = Progress(type, id) == 1 || id == EquippedId(type);
+  if (SkinProgressMap* progress = ProgressOf(type); progress && !owned) (*progress)[id] = 0;
+  SetNextProgressionSkinId();
+}
+
+void SkinData::ForfeitOfferLeftOpen() {
+  const std::string offered = Data().OpenOfferSkinId;
+  if (offered.empty()) return;
+  if (offered != Data().CurrentProgressionSkinId) return SetOpenOffer("");
+  engine::LogInfo("The offer of {} was left open when the game last ended, and is forfeited", offered);
+  ForfeitProgressionSkin();
 }
 
 }  // namespace gameplay

@@ -25,6 +25,9 @@ struct SkinDataModel {
   /// Empty when none is being earned.
   std::string CurrentProgressionSkinId;
   ESkinType CurrentProgressionSkinCategory = ESkinType::Unknown;
+  /// The progression skin whose full bar is on offer while leaving the game would throw it away; else empty. A start
+  /// that finds one was preceded by a kill, and forfeits it as leaving would have.
+  std::string OpenOfferSkinId;
 };
 
 /// Which skins the player has, wears and is earning. Read it through `Data()`; every change is on disk at once.
@@ -57,14 +60,24 @@ class SkinData final : public framework::DataModel<SkinDataModel> {
   void SetDrillProgressPercent(const std::string& id, float percent) { SetProgress(ESkinType::Drill, id, percent); }
   void SetGrappleProgressPercent(const std::string& id, float percent) { SetProgress(ESkinType::Grapple, id, percent); }
   void SetProgress(ESkinType type, const std::string& id, float percent);
+  /// The current progression skin's; nothing for an `Unknown` category. A full bar opens its offer.
+  void SetCurrentProgress(float percent);
   void SetNotify(ESkinType type, bool flag);
 
   /// Gives every progression skin an entry.
   void UpdateProgressionSkins();
   bool AllProgressionSkinUnlocked();
   /// Goes on to the next locked progression skin. Past the end of the list it starts again only if the current one is
-  /// the last or is unlocked; otherwise the current one stays.
+  /// the last or is unlocked; otherwise the current one stays. Either way the current one's offer is closed.
   void SetNextProgressionSkinId();
+
+  /// Notes that the current progression skin's offer is open, or with an empty id that none is. Saves if it changes.
+  void SetOpenOffer(const std::string& id);
+  /// Throws the current progression skin's progress away, unless it has been claimed or is worn, and goes on to the
+  /// next one, in one save.
+  void ForfeitProgressionSkin();
+  /// For the start: an offer that the record still holds open was never answered, nor forfeited by leaving.
+  void ForfeitOfferLeftOpen();
 
   engine::Event<const std::string&> OnDrillChanged;
   engine::Event<const std::string&> OnGrappleChanged;

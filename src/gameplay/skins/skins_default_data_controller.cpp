@@ -12,6 +12,7 @@ void SkinsDefaultDataController::Inject(engine::Container& container) {
 
 void SkinsDefaultDataController::Initialize() {
   skinData->Load();
+  skinData->ForfeitOfferLeftOpen();
   if (skinData->Data().NeedNotify.empty()) skinData->SetNotify(ESkinType::Unknown, false);
   if (skinData->Data().DrillsProgress.empty()) Fill(ESkinType::Drill);
   if (skinData->Data().GrapplesProgress.empty()) Fill(ESkinType::Grapple);

@@ -14,4 +14,11 @@ void CustomGameConfig::Describe(engine::Fields& fields) {
   fields("eventWinReward", eventWinReward, {.remote = "event_claim_reward"});
 }
 
+std::string CustomGameConfig::RemoteProblem(const engine::Field& candidate) const {
+  // Every field but the defeat type is an amount of coins.
+  const int* amount = candidate.As<int>();
+  const bool isAmount = candidate.name != "defeatType";
+  return isAmount && amount && *amount < 0 ? "an amount of coins cannot be negative" : "";
+}
+
 }  // namespace gameplay

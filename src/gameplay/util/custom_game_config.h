@@ -11,6 +11,8 @@ class CustomGameConfig final : public framework::RemoteConfig {
   static constexpr int kDefeatResetsRooms = 1;
 
   void Describe(engine::Fields& fields) override;
+  /// Refuses a negative amount: a price below 0 would pay the player, and a reward below 0 would take coins away.
+  std::string RemoteProblem(const engine::Field& candidate) const override;
 
   int GetClaimReward(bool isEvent) const { return isEvent ? eventWinReward : winReward; }
 

@@ -86,11 +86,18 @@ engine::Task HookController::Shoot(engine::Vec3 point, engine::Node* connectionP
   co_await hookView->OnExit();
   // From close by the claw can be back before its catch has settled.
   co_await grab;
+  if (isHitBoss) {
+    // A boss stopped the claw on its way home. The player is pulled to him all the same, but a claw left on him would
+    // count as home and be fired from there into him again, so it leaves him and comes home empty.
+    isHitBoss = false;
+    LetGoOfBoss();
+    co_await hookView->OnExit();
+  }
   isMoving = false;
   Skin().cursor->ChangeLength(kRestRopeLength);
   if (hasAttachedObject) {
     Tutorial::TryAdvance(uiManager, {Tutorial::kFirstCatch, Tutorial::kSecondCatch, Tutorial::kBulletCatch});
-  } else if (!isHitBoss) {
+  } else {
     Deactivate();
   }
 }
@@ -104,7 +111,7 @@ engine::Task HookController::Grab(engine::Ref<IHookedObject> hookedObject, engin
   hookedSomething = true;
   PlaySound("Grasp");
   isHitBoss = hookedObject->GetHitBoxOwner() == EHitBoxOwner::Boss;
-  if (isHitBoss || !isMoveBack) hookView->StopClaw();
+  if (!isHitBoss && !isMoveBack) hookView->StopClaw();
 
   if (hookedObject->Hooked(&Skin().HookParent())) {
     currentHit = hookedObject;
@@ -118,7 +125,12 @@ engine::Task HookController::Grab(engine::Ref<IHookedObject> hookedObject, engin
     _hit = hookedHit;
     hasAttachedObject = true;
   }
-  if (isHitBoss) StickToBoss(*hookedObject);
+  if (isHitBoss) {
+    StickToBoss(*hookedObject);
+    // A boss stops the claw either way. Only now, since stopping it hands the shot on at once, and the shot has to
+    // find the claw on him.
+    hookView->StopClaw();
+  }
   OnTouchHookedObject.Raise(hookedObject);
 }
 

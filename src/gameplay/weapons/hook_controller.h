@@ -42,6 +42,8 @@ class HookController final : public BaseWeaponController {
   EHitBoxOwner AttachObjectOwner() const;
   /// Whether the claw is away from the hand.
   bool IsMoving() const { return isMoving; }
+  /// Whether the claw sits on a boss.
+  bool IsOnBoss() const { return isHitBoss; }
   HookView& View() const { return *hookView; }
 
   // How far along its own axis the claw would have to move for its holding point to rest on a surface: on whatever is

@@ -22,6 +22,9 @@ class HookSkinView final : public BaseSkinView {
   engine::Vec3 StartHookObjectPosition() const { return startHookObjectPosition; }
   engine::Quat StartHookRotation() const { return startHookRotation; }
 
+  /// The hand that reaches forward while the claw is out, and its place at rest in the skin's space.
+  const engine::Node& HandTransform() const { return *handTransform; }
+  engine::Vec3 StartHandPoint() const { return startHandPoint; }
   /// To a position in the skin's space.
   void MoveHand(engine::Vec3 position);
   void MoveHandToStartPoint() { MoveHand(startHandPoint); }

@@ -84,6 +84,12 @@ TEST(Format, FillsPlaceholders) {
       {Format("{1}{0} {0:F1}", 0.1f, "x"), "x0.1 0.1"},
       {Format("{0}", 500.0), "500"},
       {Format("{{0}} {1} {oops", 1), "{0} {1} {oops"},
+      // A float rounds by its own shortest decimal, as it reads in a text, not by the double it widens to.
+      {FormatNumber(2.675f, "0.00"), "2.68"},
+      {FormatNumber(1.005f, "0.00"), "1.01"},
+      {FormatNumber(9.995f, "0.00"), "10.00"},
+      {FormatNumber(-0.125f, "0.00"), "-0.13"},
+      {FormatNumber(1234567, "0.0"), "1234567.0"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/preferences.h"
 
+#include <sys/stat.h>
+
 #include "engine/core/global.h"
 #include "support/engine_test.h"
 #include "support/files.h"
@@ -59,12 +61,48 @@ TEST_F(PreferencesTest, OnlyAFrameThatChangedSomethingWrites) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST_F(PreferencesTest, DeletingTheFileStartsAfresh) {
+TEST_F(PreferencesTest, AMissingFileIsTakenFromItsPreviousCopyAndOnlyDeletingBothStartsAfresh) {
   Save(1);
   Save(2);
   std::filesystem::remove(file);
   Restart();
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("is missing, and its previous copy is used")));
+  EXPECT_EQ(Store().GetInt("coins"), 1);
+  Save(3);
+  Restart();
+  EXPECT_EQ(Store().GetInt("coins"), 3);
+
+  std::filesystem::remove(file);
+  std::filesystem::remove(file.string() + ".previous");
+  Restart();
   EXPECT_FALSE(Store().HasKey("coins"));
+}
+
+TEST_F(PreferencesTest, ThePreviousCopyCanBeAskedForAsItWasWhenTheFileWasOpened) {
+  Store().SetString("record", "old");
+  Step();
+  Store().SetString("record", "new");
+  Step();
+  Restart();
+  EXPECT_EQ(Store().GetPreviousString("record"), "old");
+  Store().SetString("record", "newer");
+  Step();
+  EXPECT_EQ(Store().GetPreviousString("record"), "old");
+  EXPECT_EQ(Store().GetPreviousString("other", "none"), "none");
+}
+
+TEST_F(PreferencesTest, APathThatIsNoRegularFileIsRefusedAndSetAsideLikeAnyDamage) {
+  Save(1);
+  Save(2);
+  std::filesystem::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  Restart();  // It used to wait here for a writer that never came.
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("it is not a regular file")));
+  EXPECT_EQ(Store().GetInt("coins"), 1);
+  EXPECT_EQ(std::filesystem::status(file.string() + ".unreadable-1").type(), std::filesystem::file_type::fifo);
+  Save(4);
+  Restart();
+  EXPECT_EQ(Store().GetInt("coins"), 4);
 }
 
 TEST_F(PreferencesTest, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNew) {

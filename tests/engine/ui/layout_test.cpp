@@ -117,6 +117,8 @@ TEST_F(UiLayoutTest, AButtonsLabelFollowsTheLanguageAndShrinksOnlyWhenItMust) {
   Step();
   EXPECT_EQ(label.GetText(), "第7关");
   EXPECT_EQ(label.ShownFontSize(), label.fontSize);
+  label.SetArguments({"8"});
+  EXPECT_EQ(label.GetText(), "第8关");
 }
 
 TEST_F(UiLayoutTest, TweensChangeOnlyTheirFieldAndEndWithTheirTarget) {

@@ -39,6 +39,15 @@ TEST_F(MultipliersTest, TheTableGivesItsRowsAndRepeatsPastItsEndAsOftenAsConfigu
   }
 }
 
+TEST_F(MultipliersTest, ATableWithANegativeMultiplierIsRefused) {
+  LevelMultipliersConfig config;
+  config.SetJsonToConfig("levels_multipliers_config_list", R"([{"level": 0, "multipliers": [2]}])");
+  config.SetJsonToConfig("levels_multipliers_config_list",
+                         R"([{"level": 0, "multipliers": [0]}, {"level": 3, "multipliers": [4, -2]}])");
+  EXPECT_EQ(config.GetLevelMultiplier(0, 0), 2);
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("level 3 has a negative multiplier")));
+}
+
 TEST_F(MultipliersTest, TheWheelTakesTheFirstSectorThatHoldsTheAngle) {
   const MultiplierWheelData wheel{.angleMultipliers = {{-90, -30, 4}, {-30, 30, 5}, {31, 90, 3}}};
   for (const auto& [angle, multiplier] : {std::pair{-30.0f, 4}, {30, 5}, {30.5f, 2}, {90, 3}}) {

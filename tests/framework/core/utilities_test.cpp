@@ -1,3 +1,4 @@
+#include "engine/core/format.h"
 #include "engine/core/global.h"
 #include "engine/platform/debug_overlay.h"
 #include "engine/platform/http.h"
@@ -37,14 +38,43 @@ TEST(Shuffle, GivesTheOrdersThatStoredSeedsRelyOn) {
   EXPECT_THROW(ArrayExt::SubArray(array, 3, 3), std::out_of_range);
 }
 
+// The quotient is a float, and it rounds as "{0:0.00}" rounds it in any text of the game: by its shortest decimal
+// form, so that 2.675 gives 2.68 although the float lies just below it.
+TEST(Texts, LargeValuesAreShortenedAndRoundedLikeEveryNumberShown) {
+  using StringUtils::ToFormatedValue;
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {999, "999"},
+      {1000, "1.00K"},
+      {1005, "1.01K"},
+      {1500, "1.50K"},
+      {2675, "2.68K"},
+      {2674, "2.67K"},
+      {9994, "9.99K"},
+      {9995, "10.00K"},
+      {999'994, "999.99K"},
+      {999'995, "1000.00K"},
+      {999'999, "1000.00K"},
+      {1'000'000, "1.00M"},
+      {2'500'000, "2.50M"},
+      {2'675'000, "2.68M"},
+      {16'777'217, "16.78M"},
+      {-5000, "-5000"},
+      {0, "0"},
+  };
+  for (const auto& [value, expected] : cases) {
+    EXPECT_EQ(ToFormatedValue(value), expected) << value;
+    const bool millions = value >= 1'000'000;
+    if (value < 1000) continue;
+    EXPECT_EQ(ToFormatedValue(value), engine::Format(millions ? "{0:0.00}M" : "{0:0.00}K",
+                                                     static_cast<float>(value) / (millions ? 1e6f : 1e3f)));
+  }
+  EXPECT_EQ(ToFormatedValue(999.9), "999");
+  EXPECT_EQ(ToFormatedValue(2675.9), "2.68K");
+}
+
 TEST(Texts, AreShortenedCutAndRecased) {
   using namespace StringUtils;
   const std::pair<std::string, const char*> cases[] = {
-      {ToFormatedValue(999.9), "999"},
-      {ToFormatedValue(1000), "1.00K"},
-      {ToFormatedValue(999'999), "1000.00K"},
-      {ToFormatedValue(2'500'000), "2.50M"},
-      {ToFormatedValue(-5000), "-5000"},
       {ReplaceSubstr("abcdef", 1, 3, "XYZ"), "aXYZdef"},
       {RemoveSuffix("MenuPanel", "panel"), "MenuPanel"},
       {RemoveSuffix("MenuPanel", "panel", Comparison::IgnoreCase), "Menu"},

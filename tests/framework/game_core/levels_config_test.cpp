@@ -102,7 +102,7 @@ TEST_F(LevelsConfigTest, AListThatCannotBePlayedIsRefused) {
 
   for (const char* list : {"[]", R"([{"level_id": "E"}])"}) {
     config->SetJsonToConfig("levels_config_list", list);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("levels_config_list")));
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("levels_config_list = '" + std::string(list) + "'")));
     EXPECT_EQ(Play(0, 3), "cDD");
   }
   Make("");

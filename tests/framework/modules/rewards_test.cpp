@@ -12,6 +12,22 @@ struct CrystalsReward : RewardConfig {
   std::shared_ptr<IItem> GetRewardItem() const override { return std::make_shared<CrystalsCurrency>(); }
 };
 
+/// Awaits a model as a routine of a screen would, and keeps what came of it.
+struct ModelAwaiter : engine::Object {
+  engine::Task Await(RewardLookup::TemplateLoading loading) {
+    try {
+      model = co_await loading;
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    done = true;
+  }
+
+  std::shared_ptr<engine::Template> model;
+  std::string failure;
+  bool done = false;
+};
+
 class Rewards : public testing_support::ProjectTest {
  protected:
   void SetUp() override {
@@ -32,13 +48,21 @@ class Rewards : public testing_support::ProjectTest {
     manager->AddRewardsResources("gifts", catalogue);
   }
   void TearDown() override {
+    awaiters.clear();
     catalogue = nullptr;
     manager = nullptr;
     ProjectTest::TearDown();
   }
 
+  const ModelAwaiter& Await(RewardLookup::TemplateLoading loading) {
+    ModelAwaiter& awaiter = *awaiters.emplace_back(std::make_unique<ModelAwaiter>());
+    awaiter.Start(awaiter.Await(std::move(loading)));
+    return awaiter;
+  }
+
   std::shared_ptr<RewardsResources> catalogue;
   std::unique_ptr<RewardsResourcesManager> manager;
+  std::vector<std::unique_ptr<ModelAwaiter>> awaiters;
 };
 
 TEST_F(Rewards, ConfigsAreFoundByNameAndIconsById) {
@@ -57,18 +81,28 @@ TEST_F(Rewards, ConfigsAreFoundByNameAndIconsById) {
   EXPECT_EQ(manager->GetGiftConfig("gem"), nullptr);
 }
 
-TEST_F(Rewards, ModelsAreLoadedByTheirAddresses) {
+TEST_F(Rewards, ModelsAreLoadedByTheirAddressesAndAFailedLoadFailsWithItsReason) {
   EXPECT_EQ(manager->GetItemModelForUITemplatePath("Coins5"), "Gifts/ui_Coins5");
   EXPECT_EQ(catalogue->GetItemModelForUITemplatePath("bigcoin"), "Gifts/ui_bigcoin.json");
-  EXPECT_EQ(manager->GetItemModelTemplate(" ").Result(), nullptr);
-  EXPECT_THROW(manager->GetItemModelTemplate("ruby"), engine::EmptyReference);
+  const ModelAwaiter& blank = Await(manager->GetItemModelTemplate(" "));
+  const ModelAwaiter& uninitialized = Await(manager->GetItemModelTemplate("ruby"));
+  Step(2);
+  EXPECT_TRUE(blank.done && !blank.model && blank.failure.empty());
+  EXPECT_TRUE(uninitialized.done && !uninitialized.model);
+  EXPECT_THAT(uninitialized.failure, testing::HasSubstr("Initialize"));
 
   manager->Initialize(*Project().Resolve<AssetsProvider>());
-  const auto forUi = manager->GetItemModelForUITemplate("coins50");
-  const auto forWorld = catalogue->GetItemModelTemplate("ruby");
-  Step();
-  EXPECT_EQ(forUi.Result()->assetKey, "pile");
-  EXPECT_EQ(forWorld.Result(), forUi.Result());
+  const ModelAwaiter& forUi = Await(manager->GetItemModelForUITemplate("coins50"));
+  const ModelAwaiter& forWorld = Await(catalogue->GetItemModelTemplate("ruby"));
+  const ModelAwaiter& missing = Await(manager->GetItemModelTemplate("emerald"));
+  const ModelAwaiter& missingForUi = Await(catalogue->GetItemModelForUITemplate("emerald"));
+  Step(2);
+  ASSERT_TRUE(forUi.model);
+  EXPECT_EQ(forUi.model->assetKey, "pile");
+  EXPECT_EQ(forWorld.model, forUi.model);
+  EXPECT_TRUE(missing.done && !missing.model);
+  EXPECT_THAT(missing.failure, testing::HasSubstr("\"Models/emerald\""));
+  EXPECT_THAT(missingForUi.failure, testing::HasSubstr("\"Gifts/ui_emerald.json\""));
 }
 
 TEST_F(Rewards, APaidRewardIsSaved) {

@@ -1,9 +1,17 @@
 #include "framework/remote_config/remote_config.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "support/log_watch.h"
 
 namespace framework {
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct Tuning : RemoteConfig {
   struct Row {
@@ -17,9 +25,9 @@ struct Tuning : RemoteConfig {
     fields("seconds", seconds, {.remote = "s"});
     fields("rows", rows, {.remote = "r"});
   }
-  bool AcceptsRemote(const engine::Field& candidate) const override {
+  std::string RemoteProblem(const engine::Field& candidate) const override {
     const auto* list = candidate.As<std::vector<Row>>();
-    return !list || !list->empty();
+    return list && list->empty() ? "there are no rows" : "";
   }
 
   int count = 1, local = 2;
@@ -38,17 +46,51 @@ TEST(RemoteConfigTest, GoodTextsReplaceTheirFields) {
   EXPECT_EQ(tuning.GetConfigJson(), "n - -12 \ns - 2.5 \nr - [{\"id\":1},{\"id\":0}] \n");
 }
 
-TEST(RemoteConfigTest, AnythingElseChangesNothing) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"n", "x"},  {"n", "1.5"},   {"n", "2147483648"}, {"n", ""},    {"N", "5"},
-      {"", "5"},   {"local", "5"}, {"s", "2,5"},        {"s", "nan"}, {"s", "1e99"},
-      {"r", "  "}, {"r", "null"},  {"r", "["},          {"r", "[]"},  {"r", R"([{"id": 1}, {"id": "two"}])"}};
-  for (const auto& [name, text] : cases) {
+TEST(RemoteConfigTest, ATextThatDoesNotParseOrIsRefusedChangesNothingAndIsNamedInAWarning) {
+  const std::string number = "a whole number", decimal = "a number", json = "JSON", rows = R"([{"id":7}])";
+  const std::tuple<const char*, std::string, std::string, std::string> cases[] = {
+      {"n", "x", number, "1"},
+      {"n", "1.5", number, "1"},
+      {"n", "2147483648", number, "1"},
+      {"n", "99999999999999999999", number, "1"},
+      {"n", "", number, "1"},
+      {"s", "2,5", decimal, "30.0"},
+      {"s", "nan", decimal, "30.0"},
+      {"s", "1e99", decimal, "30.0"},
+      {"r", "  ", json, rows},
+      {"r", "null", json, rows},
+      {"r", "[{", json, rows},
+      {"r", R"([{"id": 1}, {"id": "two"}])", json, rows},
+      {"r", "[]", "there are no rows", rows}};
+  for (const auto& [name, text, why, kept] : cases) {
+    SCOPED_TRACE(fmt::format("{}={}", name, text));
+    testing_support::LogWatch log;
     Tuning tuning;
     tuning.SetJsonToConfig(name, text);
-    EXPECT_EQ(tuning.GetConfigJson(), kDefaults) << name << "=" << text;
-    EXPECT_EQ(tuning.local, 2);
+    EXPECT_EQ(tuning.GetConfigJson(), kDefaults);
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(AllOf(HasSubstr(fmt::format("remote value {} = '{}'", name, text)),
+                                                      HasSubstr(why), EndsWith(" keeps " + kept))));
   }
+}
+
+TEST(RemoteConfigTest, ANameThatNoFieldCarriesChangesNothingAndSaysNothing) {
+  for (const char* name : {"N", "", "local"}) {
+    testing_support::LogWatch log;
+    Tuning tuning;
+    tuning.SetJsonToConfig(name, "5");
+    EXPECT_EQ(tuning.GetConfigJson(), kDefaults);
+    EXPECT_EQ(tuning.local, 2);
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty()) << name;
+  }
+}
+
+TEST(RemoteConfigTest, ALongRefusedTextIsCutShortInTheWarning) {
+  testing_support::LogWatch log;
+  Tuning tuning;
+  tuning.SetJsonToConfig("r", "[" + std::string(1000, ' ') + "{");
+  EXPECT_THAT(log.TakeWarnings(),
+              ElementsAre(AllOf(HasSubstr("remote value r = '[ "), HasSubstr("... (1002 characters)'"),
+                                testing::SizeIs(testing::Lt(400)))));
 }
 
 TEST(RemoteConfigTest, ANameUsedTwiceSetsBothFieldsAndCannotBeDumped) {

@@ -1,14 +1,20 @@
 #include "framework/storage/user.h"
 
+#include <nlohmann/json.hpp>
+
 #include "framework/project_test.h"
 #include "framework/storage/custom_converter.h"
+#include "support/files.h"
 
 namespace framework {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 const std::string kKey = "Modules.Core.Modules.Scripts.Model.User.User";
 
@@ -64,14 +70,46 @@ TEST_F(UserTest, TheCoinsCanBeFollowedAcrossLoads) {
   Load();
   oldWallet->SetValue(999);
   user->AddItem(std::make_shared<CoinsCurrency>(100));
-  user->DecreaseItem(CoinsCurrency(180));
-  EXPECT_THAT(seen, ElementsAre(0, 50, 150, -30));
+  user->DecreaseItem(CoinsCurrency(150));
+  EXPECT_THAT(seen, ElementsAre(0, 50, 150, 0));
 }
 
-TEST_F(UserTest, AnUnreadableRecordIsSetAsideAndChangesNothing) {
-  for (const std::string text :
-       {"{", "[]", " ", R"({"AttemptsCount": 5, "SoundEnabled": "yes"})", R"({"Items": [{"Id": "x"}]})",
-        R"({"Items": [{"$type": "AudioManager"}]})", R"({"CurrentLevelNumber": 1e30})"}) {
+TEST_F(UserTest, CoinsNeverGoBelowZeroWhileOtherItemsMay) {
+  Load();
+  const std::function<void()> roads[] = {
+      [&] { user->SetCoinsCount(-5); },
+      [&] { user->SetCoinsCount(std::nan("")); },
+      [&] { user->AddItem(std::make_shared<CoinsCurrency>(-100000)); },
+      [&] { user->DecreaseItem(CoinsCurrency(80)); },
+  };
+  for (const auto& road : roads) {
+    user->SetCoinsCount(50);
+    road();
+    EXPECT_EQ(user->CoinsCount(), 0);
+    EXPECT_EQ(user->CoinsCountReactive().Value(), 0);
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("Coins cannot go below 0")));
+  }
+  user->DecreaseItem(CoinsCurrency(0));
+  user->AddItem(std::make_shared<Hat>());
+  Hat one;
+  one.SetValue(1);
+  user->DecreaseItem(one);
+  EXPECT_EQ(user->GetItem("Cap")->Value(), -1);
+  EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+}
+
+/// Where the n-th distinct damage to the user record is kept, counting from 0.
+std::string KeptAt(int n) { return kKey + ".unreadable" + (n > 0 ? "-" + std::to_string(n + 1) : ""); }
+
+TEST_F(UserTest, AnUnreadableRecordIsSetAsideWithoutOverwritingAnEarlierOneAndChangesNothing) {
+  const std::vector<std::string> texts{"{",
+                                       "[]",
+                                       " ",
+                                       R"({"AttemptsCount": 5, "SoundEnabled": "yes"})",
+                                       R"({"Items": [{"Id": "x"}]})",
+                                       R"({"Items": [{"$type": "AudioManager"}]})",
+                                       R"({"CurrentLevelNumber": 1e30})"};
+  for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     Store().SetString(kKey, text);
     EXPECT_FALSE(Load());
@@ -80,9 +118,13 @@ TEST_F(UserTest, AnUnreadableRecordIsSetAsideAndChangesNothing) {
     EXPECT_EQ(user->Data().AttemptsCount, 0);
     user->SetCoinsCount(text.size());
     EXPECT_EQ(user->CoinsCountReactive().Value(), text.size());
-    user->Save();
-    EXPECT_EQ(Store().GetString(kKey + ".unreadable"), text);
   }
+  // Found again, a damage that is kept already is not kept twice.
+  Store().SetString(kKey, texts.front());
+  EXPECT_FALSE(Load());
+  log.TakeErrors();
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(Store().GetString(KeptAt(i)), texts[i]);
+  EXPECT_FALSE(Store().HasKey(KeptAt(texts.size())));
 }
 
 TEST_F(UserTest, NullAndANumberAreNoRecordsEither) {
@@ -90,13 +132,119 @@ TEST_F(UserTest, NullAndANumberAreNoRecordsEither) {
   EXPECT_FALSE(Load());
   Store().SetInt(kKey, 42);
   EXPECT_FALSE(Load());
-  EXPECT_EQ(Store().GetString(kKey + ".unreadable"), "42");
-  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+  EXPECT_EQ(Store().GetString(KeptAt(0)), "null");
+  EXPECT_EQ(Store().GetString(KeptAt(1)), "42");
+  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(2));
 
   bool loaded = true;
   Project().Resolve<IStorage>()->Load(*user, "nothing").Subscribe(&owner, [&](bool result) { loaded = result; });
   EXPECT_FALSE(loaded);
   EXPECT_FALSE(Store().HasKey("nothing.unreadable"));
+}
+
+/// A user record as the game writes it, with one coins item.
+std::string UserText(double coins, std::int64_t levelIndex, const std::string& more = "") {
+  return fmt::format(R"({{{}"CurrentLevelNumber": {}, "CurrentLevelIndex": {{"Value": {}, "HasValue": true}},
+      "Items": [{{"$type": "Modules.Core.Modules.Scripts.Model.Item.Currency.CoinsCurrency, Ondrel.Core.Modules",
+                 "IsEquipable": false, "Id": "Coins", "ReactiveValue": {{"Value": {}, "HasValue": true}},
+                 "Value": {}}}]}})",
+                     more, levelIndex + 1, levelIndex, engine::ToJson(coins), engine::ToJson(coins));
+}
+
+class DamagedUserTest : public UserTest {
+ protected:
+  /// Opens saved data whose user record is `main`, and `previous` in the copy before the last write.
+  void OpenSaves(const std::string& main, const std::string& previous) {
+    const auto file = folder.path / "saves" / "preferences.json";
+    Store().Flush();
+    testing_support::WriteFile(file, engine::Json{{kKey, main}}.dump());
+    testing_support::WriteFile(file.string() + ".previous", engine::Json{{kKey, previous}}.dump());
+    Store().Open(file);
+  }
+};
+
+TEST_F(DamagedUserTest, ARecordThatCannotBeReadIsTakenFromThePreviousCopyAndTheDamageKept) {
+  const std::string good = UserText(250, 2);
+  const std::string coins = R"("Value": 250.0})";
+  auto replaced = [&](const std::string& part, const std::string& by) {
+    return std::string(good).replace(good.find(part), part.size(), by);
+  };
+  for (const std::string& damaged :
+       {UserText(250, 2, R"("SoundEnabled": "yes", )"), std::string(R"({"CurrentLevelNumber": 3, "Items": 5})"),
+        replaced(coins, R"("Value": NaN})"), replaced(coins, R"("Value": null})"),
+        replaced(coins, R"("Value": "lots"})"), replaced(coins, R"("Value": 1e309})"),
+        replaced("CoinsCurrency,", "Nothing,")}) {
+    SCOPED_TRACE(damaged);
+    OpenSaves(damaged, good);
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(user->CoinsCount(), 250);
+    EXPECT_EQ(user->CoinsCountReactive().Value(), 250);
+    EXPECT_EQ(user->Data().CurrentLevelIndex.Value(), 2);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith("Error on load " + kKey)));
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("is taken from the previous copy")));
+    EXPECT_EQ(Store().GetString(kKey), good);
+    EXPECT_EQ(Store().GetString(KeptAt(0)), damaged);
+    // The good record is in the main file now, so the next start finds it there.
+    Step();
+    Store().Open(folder.path / "saves" / "preferences.json");
+    EXPECT_TRUE(Load());
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    EXPECT_EQ(Store().GetString(KeptAt(0)), damaged);
+  }
+}
+
+TEST_F(DamagedUserTest, OnlyWhenNeitherCopyCanBeReadDoesTheRecordStartNew) {
+  OpenSaves("{", "[]");
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(user->Data().CurrentLevelNumber, 1);
+  EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("cannot be read either")));
+  EXPECT_EQ(Store().GetString(KeptAt(0)), "{");
+}
+
+TEST_F(UserTest, ValuesThatNoGameWritesAreBroughtIntoRangeWithAWarningAndRealOnesKept) {
+  const int most = UserModel::kMostLevels;
+  struct Case {
+    std::string text;
+    double coins;
+    int levelIndex;
+    std::string field;
+  };
+  for (const auto& [text, coins, levelIndex, field] : std::vector<Case>{
+           {UserText(-500, 2), 0, 2, "Items[0].Value"},
+           {UserText(1e20, 2), Item::kMostValue, 2, "Items[0].Value"},
+           {UserText(1e308, 2), Item::kMostValue, 2, "Items[0].Value"},
+           {UserText(5, 2147483647), 5, most - 1, "CurrentLevelIndex.Value"},
+           {UserText(5, -5), 5, 0, "CurrentLevelIndex.Value"},
+           {UserText(5, 0, R"("AttemptsCount": -3, )"), 5, 0, "AttemptsCount"},
+           {UserText(1e12, most - 1), 1e12, most - 1, ""},
+           {UserText(0.5, 0, R"("AttemptsLevel": -1, )"), 0.5, 0, ""},
+       }) {
+    SCOPED_TRACE(text);
+    Store().SetString(kKey, text);
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(user->CoinsCount(), coins);
+    EXPECT_EQ(user->CoinsCountReactive().Value(), coins);
+    EXPECT_EQ(user->Data().CurrentLevelIndex.Value(), levelIndex);
+    EXPECT_GE(user->Data().AttemptsCount, 0);
+    const auto warnings = log.TakeWarnings();
+    if (field.empty()) {
+      EXPECT_THAT(warnings, IsEmpty());
+    } else {
+      EXPECT_THAT(warnings, Contains(testing::StartsWith(kKey + ": " + field + " is ")));
+    }
+    // The mended record has been stored again, and is found so by the next load.
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(user->CoinsCount(), coins);
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+  }
+}
+
+TEST_F(UserTest, TheCoinsCountIsTheStoredValueEvenIfItsReactiveCopySaysOtherwise) {
+  Store().SetString(kKey, UserText(250, 0).replace(UserText(250, 0).find("250.0"), 5, "7.0"));
+  EXPECT_TRUE(Load());
+  EXPECT_EQ(user->CoinsCount(), 250);
+  EXPECT_EQ(user->CoinsCountReactive().Value(), 250);
 }
 
 TEST_F(UserTest, ASparseRecordKeepsItsDefaultsAndPassesOverWhatItDoesNotKnow) {

@@ -8,7 +8,8 @@ def icon(*layers, size=160):
 
 
 def struck_out(*layers):
-    return icon(*layers, outlined(line("M18 84L82 16", CORAL, 10), drop=0))
+    """A switch that is off: the icon with a bold slash across, drawn for a grey ground."""
+    return icon(*layers, outlined(line("M16 86L84 14", CORAL, 15), drop=0))
 
 
 def speaker(colour):
@@ -32,9 +33,18 @@ def arrow(degrees):
     return outlined(*turned(degrees, path("M50 14L84 50H63V85H37V50H16Z", width=8)))
 
 
+HEART = "M50 86C18 64 8 49 8 34C8 12 38 5 50 28C62 5 92 12 92 34C92 49 82 64 50 86Z"
+
+
 def heart(colour):
-    shape = "M50 86C18 64 8 49 8 34C8 12 38 5 50 28C62 5 92 12 92 34C92 49 82 64 50 86Z"
-    return outlined(path(shape, colour, 2)) + flat(line("M19 35Q19 24 30 23", light(colour, 0.7), 6))
+    return outlined(path(HEART, colour, 2)) + flat(line("M19 35Q19 24 30 23", light(colour, 0.7), 6))
+
+
+def heart_socket():
+    """The navy outline of `heart` alone, hollow: laid over a heart it changes nothing, and without one it reads as a
+    stage that is lost."""
+    edge = line(HEART, NAVY, 2 + 2 * 5)
+    return flat(edge, *moved("translate(0 3)", edge))
 
 
 def coin():
@@ -139,9 +149,9 @@ def all_icons():
         "play": icon(outlined(path("M30 19L80 49L30 79Z", width=14))),
         "gear": icon(gear()),
         "sound_on": icon(speaker(WHITE)),
-        "sound_off": struck_out(speaker(STEEL)),
+        "sound_off": struck_out(speaker(WHITE)),
         "vibration_on": icon(phone(WHITE)),
-        "vibration_off": struck_out(phone(STEEL)),
+        "vibration_off": struck_out(phone(WHITE)),
         "restart": icon(outlined(line("M77 66A31 31 0 1 1 69 27", width=16), path("M86 14V44H56Z", width=6))),
         "close": icon(outlined(line("M24 23L76 75M76 23L24 75", width=20))),
         "back": icon(arrow(-90)),
@@ -172,6 +182,7 @@ def all_icons():
         "flag": icon(outlined(path("M26 16Q42 8 55 17T86 18V54Q68 62 55 53T26 52Z", CORAL), line("M23 12V86", WHITE, 9))),
         "skull": icon(skull()),
         "heart": icon(heart(CORAL)),
+        "heart_socket": icon(heart_socket()),
         "extra_life": icon(f'<g transform="translate(9 19) scale(0.82)">{heart(GOLD)}</g>',
                            outlined(Shape('ellipse cx="50" cy="14" rx="22" ry="6"', WHITE, 5, False), outline=3.5, drop=0)),
         "drop": icon(outlined(path("M50 8C60 30 80 42 80 61C80 99 20 99 20 61C20 42 40 30 50 8Z", CORAL)),

@@ -14,6 +14,10 @@ struct ReadContext {
   Dialect dialect = Dialect::Content;
   /// The node whose components are being read, from which references are resolved. Null outside a node definition.
   Node* holder = nullptr;
+  /// The name of the stored record being read, whose numbers are brought into range; empty for anything else.
+  std::string_view record;
+  /// How many of its numbers have been brought into range.
+  int adjusted = 0;
 };
 
 /// Throws `ContentError`, with the line and column. Only content may have comments.

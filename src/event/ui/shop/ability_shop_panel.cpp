@@ -6,6 +6,7 @@
 #include "engine/inject/signal_bus.h"
 #include "engine/platform/localization.h"
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
 #include "event/ui/shop/ability_shop_item.h"
 #include "event/ui/shop/ability_shop_model.h"
 #include "flow/distributor/native_ad_manger.h"
@@ -27,6 +28,7 @@ void AbilityShopPanel::Describe(engine::Fields& fields) {
   UIPanel::Describe(fields);
   fields("closeBtn", closeBtn);
   fields("rewardBtn", rewardBtn);
+  fields("rewardText", rewardText);
   fields("items", items);
   fields("errorWidget", errorWidget);
 }
@@ -52,6 +54,7 @@ void AbilityShopPanel::ShowPanel(bool showInstance) {
   UIPanel::ShowPanel(showInstance);
   NativeAdManger::Instance()->OpenNativeAd();
   rewardBtn->SetActive(NativeAdManger::Instance()->IsAdReady(flow::AdPosition::kAbilityGift));
+  rewardText->SetArguments({std::to_string(customGameConfig->abilityAdsCoins)});
   interactable = true;
   openCards = 0;
   DealCards();

@@ -7,8 +7,9 @@
 #include "framework/ui/panels/ui_panel_data.h"
 
 namespace engine {
+class Text;
 class SignalBus;
-}
+}  // namespace engine
 
 namespace flow {
 class ButtonWidget;
@@ -53,6 +54,8 @@ class AbilityShopPanel final : public flow::AsyncPanel {
 
   engine::Ref<flow::ButtonWidget> closeBtn;
   engine::Ref<flow::ButtonWidget> rewardBtn;
+  /// The gift's words, a term that is given the coins it pays.
+  engine::Ref<engine::Text> rewardText;
   std::vector<engine::Ref<AbilityShopItem>> items;
   engine::Ref<flow::ErrorWidget> errorWidget;
 

@@ -40,7 +40,7 @@ void TurretController::Spawn() {
   coolDown = turretAbility->shootCooldown;
   shootRadius = turretAbility->shootRadius;
   const engine::Placement placement(spawnPoint->Position(), spawnPoint->Rotation());
-  spawnedTurret = container->Instantiate(*turretAbility->turretPrefab, placement)->Get<TurretView>();
+  spawnedTurret = container->Instantiate(*turretAbility->turretTemplate, placement)->Get<TurretView>();
   lastShootTime = engine::Time::Now();
 }
 

@@ -61,6 +61,7 @@ void GamePanel::Describe(engine::Fields& fields) {
   fields("fristSucess", fristSucess);
   fields("btnOk", btnOk);
   fields("tutorailGame", tutorailGame);
+  fields("hintsRoot", hintsRoot);
 }
 
 void GamePanel::Inject(engine::Container& container) {
@@ -131,6 +132,7 @@ void GamePanel::CongratulationsNextRoom(bool firstPass) {
   engine::Global<FirstPass>().firstPassReward = firstPass;
   holdsPause = true;
 
+  SetHintsShown(false);
   congratulationsBg->GetNode()->SetActive(true);
   tween::Fade(this, congratulationsBg, 0.3f, 0.3f).Unscaled();
   tween::ScaleAxis(this, congratulationsItem->GetNode(), kY, 1, 0.3f).Delayed(0.1f).Unscaled();
@@ -163,11 +165,15 @@ void GamePanel::CloseCongratulation() {
   tween::KillAll(congratulationsItem->GetNode());
 
   congratulationsBg->GetNode()->SetActive(false);
+  SetHintsShown(true);
   tween::Fade(this, congratulationsBg, 0, kSeconds).Unscaled();
   tween::ScaleAxis(this, congratulationsItem->GetNode(), kY, 0, kSeconds).Unscaled();
   tween::MoveAnchoredAxis(this, congratulationsItem, kY, 0, kSeconds).Unscaled();
   tween::ScaleAxis(this, fristSucess->GetNode(), kX, 0, kSeconds).Unscaled();
 }
+
+// A hint that a step shows meanwhile waits under the hidden root, and comes out with the present one.
+void GamePanel::SetHintsShown(bool shown) { hintsRoot->SetActive(shown); }
 
 void GamePanel::EndCongratulationPause() {
   if (std::exchange(holdsPause, false)) GlobalDate::Get().gamePause = false;

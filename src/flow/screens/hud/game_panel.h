@@ -51,6 +51,8 @@ class GamePanel final : public framework::UIPanel, public gameplay::ITutorialHud
   void OnOkClick();
   void ResetCongratulationsNextRoom(bool onclick);
   void CloseCongratulation();
+  /// The hints give way to the congratulation, which asks the player for something else.
+  void SetHintsShown(bool shown);
   void EndCongratulationPause();
   void AddMoneyFromTag(double money, engine::Node* coinsTag);
   int LevelIndex() const;
@@ -63,6 +65,8 @@ class GamePanel final : public framework::UIPanel, public gameplay::ITutorialHud
   engine::Ref<engine::RectTransform> fristSucess;
   engine::Ref<engine::Button> btnOk;
   std::vector<engine::Ref<engine::Node>> tutorailGame;
+  /// Holds every hint.
+  engine::Ref<engine::Node> hintsRoot;
 
   /// The game is paused for this panel's congratulation, or for the ad that follows it.
   bool holdsPause = false;

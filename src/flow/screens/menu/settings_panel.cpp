@@ -22,6 +22,8 @@ void SettingsPanel::Describe(engine::Fields& fields) {
   fields("soundButton", soundButton);
   fields("soundActiveSprite", soundActiveSprite);
   fields("soundInactiveSprite", soundInactiveSprite);
+  fields("switchOnSprite", switchOnSprite);
+  fields("switchOffSprite", switchOffSprite);
   fields("closeButton", closeButton);
   fields("privacyPolicyButton", privacyPolicyButton);
   fields("userAgreementButton", userAgreementButton);
@@ -101,12 +103,20 @@ void SettingsPanel::onprivacyPolicyClick() { NativeAdManger::Instance()->Service
 
 void SettingsPanel::onUserAgreementClick() { NativeAdManger::Instance()->Service().OpenUserAgreement(); }
 
+void SettingsPanel::ShowSwitch(engine::Button& button, bool active, const std::shared_ptr<engine::Sprite>& activeIcon,
+                               const std::shared_ptr<engine::Sprite>& inactiveIcon) const {
+  button.GetImage()->sprite = active ? activeIcon : inactiveIcon;
+  if (auto* ground = button.GetNode()->Get<engine::Image>(); ground && switchOnSprite && switchOffSprite) {
+    ground->sprite = active ? switchOnSprite : switchOffSprite;
+  }
+}
+
 void SettingsPanel::ChangeHapticView(bool active) {
-  hapticButton->GetImage()->sprite = active ? hapticActiveSprite : hapticInactiveSprite;
+  ShowSwitch(*hapticButton, active, hapticActiveSprite, hapticInactiveSprite);
 }
 
 void SettingsPanel::ChangeSoundView(bool active) {
-  soundButton->GetImage()->sprite = active ? soundActiveSprite : soundInactiveSprite;
+  ShowSwitch(*soundButton, active, soundActiveSprite, soundInactiveSprite);
   engine::Global<engine::AudioMixer>().listenerVolume = active ? 1 : 0;
 }
 

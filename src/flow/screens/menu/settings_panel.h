@@ -37,6 +37,9 @@ class SettingsPanel final : public framework::UIPanel {
   void onprivacyPolicyClick();
   void onUserAgreementClick();
 
+  /// The icon that says what a switch does, on a ground that says whether it is on.
+  void ShowSwitch(engine::Button& button, bool active, const std::shared_ptr<engine::Sprite>& activeIcon,
+                  const std::shared_ptr<engine::Sprite>& inactiveIcon) const;
   void ChangeHapticView(bool active);
   /// Also mutes the game, or lets it be heard.
   void ChangeSoundView(bool active);
@@ -49,6 +52,9 @@ class SettingsPanel final : public framework::UIPanel {
   engine::Ref<engine::Button> soundButton;
   std::shared_ptr<engine::Sprite> soundActiveSprite;
   std::shared_ptr<engine::Sprite> soundInactiveSprite;
+  /// The grounds of a switch that is on, and off.
+  std::shared_ptr<engine::Sprite> switchOnSprite;
+  std::shared_ptr<engine::Sprite> switchOffSprite;
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::Button> privacyPolicyButton;
   engine::Ref<engine::Button> userAgreementButton;

@@ -1,5 +1,9 @@
 #include "flow/screens/result/level_multipliers_config.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "engine/core/random.h"
 
 namespace flow {
@@ -12,6 +16,17 @@ void LevelMultipliersItem::Describe(engine::Fields& fields) {
 void LevelMultipliersConfig::Describe(engine::Fields& fields) {
   fields("m_levelMultipliersItems", m_levelMultipliersItems, {.remote = "levels_multipliers_config_list"});
   fields("m_showMultiplierEachLevel", m_showMultiplierEachLevel, {.remote = "show_multiplier_each_level"});
+}
+
+std::string LevelMultipliersConfig::RemoteProblem(const engine::Field& candidate) const {
+  const auto* items = candidate.As<std::vector<LevelMultipliersItem>>();
+  if (!items) return {};
+  for (const LevelMultipliersItem& item : *items) {
+    if (std::ranges::any_of(item.m_multipliers, [](int multiplier) { return multiplier < 0; })) {
+      return fmt::format("level {} has a negative multiplier", item.m_level);
+    }
+  }
+  return {};
 }
 
 int LevelMultipliersConfig::GetLevelMultiplier(int level, int tryIndex) const {

@@ -19,6 +19,8 @@ struct LevelMultipliersItem {
 class LevelMultipliersConfig final : public framework::RemoteConfig {
  public:
   void Describe(engine::Fields& fields) override;
+  /// Refuses a table with a negative multiplier, which would turn the level's reward into a loss.
+  std::string RemoteProblem(const engine::Field& candidate) const override;
 
   /// 1 stands for no offer. A level past the table may get the multipliers of a random row.
   int GetLevelMultiplier(int level, int tryIndex) const;

@@ -29,24 +29,21 @@ SkinRewardProgressData RewardSkinModel::GetCurrentSkinProgressData() const {
   return {CurrentType(), CurrentProgress(), listed != skins.end() ? listed->CountForFull : kLevelsForUnlistedSkin};
 }
 
-void RewardSkinModel::AddProgressPercent(float percent) {
-  if (CurrentType() != ESkinType::Unknown)
-    skinData->SetProgress(CurrentType(), CurrentId(), CurrentProgress() + percent);
-}
+void RewardSkinModel::AddProgressPercent(float percent) { skinData->SetCurrentProgress(CurrentProgress() + percent); }
 
 void RewardSkinModel::Claim(ESkinType type, std::string id) {
   if (skinData->TryUnlockAndEquip(type, id)) {
     skinData->SetNotify(type, true);
     SendGetItemEvent(type, id, 0);
   }
+  // This closes the offer too, only once the skin is granted: a kill before then forfeits it, as leaving would; one
+  // in between leaves the skin worn, and the start that follows goes on to the next one.
   if (id == CurrentId()) skinData->SetNextProgressionSkinId();
 }
 
-void RewardSkinModel::ResetCurrentProgressIdAndGetNext() {
-  const bool owned = CurrentProgress() == 1 || CurrentId() == skinData->EquippedId(CurrentType());
-  if (!owned) skinData->SetProgress(CurrentType(), CurrentId(), 0);
-  skinData->SetNextProgressionSkinId();
-}
+void RewardSkinModel::ResetCurrentProgressIdAndGetNext() { skinData->ForfeitProgressionSkin(); }
+
+void RewardSkinModel::PostponeOffer() { skinData->SetOpenOffer(""); }
 
 void RewardSkinModel::SendGetItemEvent(ESkinType type, const std::string& id, float price) {
   ReportSkinGained(*analytics, type, id, price, {"reward", "level"});

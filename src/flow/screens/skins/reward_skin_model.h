@@ -43,12 +43,16 @@ class RewardSkinModel final : public engine::Object {
     return skinsConfig->GetConfig(ESkinType::Grapple, id);
   }
 
+  /// A bar that this fills opens the offer of its skin, in the same save. While the offer is open, leaving the game
+  /// throws the skin away, and so does the next start after a kill.
   void AddProgressPercent(float percent);
   void TryUnlockAndEquipCurrentProgressSkin() { Claim(CurrentType(), CurrentId()); }
   /// Grants the skin that was offered and, if it is still the current one, goes on to the next.
   void Claim(ESkinType type, std::string id);
   /// Throws the current skin's progress away, unless it has been claimed or is equipped, and goes on to the next.
   void ResetCurrentProgressIdAndGetNext();
+  /// The open offer is no longer lost by leaving: the full bar waits for a later result screen.
+  void PostponeOffer();
 
   bool TryUnlockAndEquipDrill(const std::string& id) { return skinData->TryUnlockAndEquipDrill(id); }
   bool TryUnlockAndEquipGrapple(const std::string& id) { return skinData->TryUnlockAndEquipGrapple(id); }

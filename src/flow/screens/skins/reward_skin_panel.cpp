@@ -45,6 +45,11 @@ void RewardSkinPanel::OnQuit() {
   if (!answered) rewardSkinModel->ResetCurrentProgressIdAndGetNext();
 }
 
+void RewardSkinPanel::OnDestroy() {
+  // Taken away unanswered, but not by leaving the game: the offer waits for a later result screen.
+  if (!answered && rewardSkinModel) rewardSkinModel->PostponeOffer();
+}
+
 void RewardSkinPanel::Initialize(const framework::PanelData& data) {
   UIPanel::Initialize(data);
   adBtn->AddListener(this, &RewardSkinPanel::OnAdClicked);

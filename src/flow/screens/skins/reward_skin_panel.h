@@ -33,6 +33,7 @@ class RewardSkinPanel final : public framework::UIPanel {
   void OnEnable() override;
   void OnDisable() override;
   void OnQuit() override;
+  void OnDestroy() override;
 
   engine::Task Present();
   bool AwaitsAnswer() const;

@@ -66,8 +66,15 @@ void SkinProgressWidget::HideWidget(bool immediate) {
   UiAnimatedWidget::HideWidget(immediate);
 }
 
+bool SkinProgressWidget::HoldsOffer() const { return accumulated && !showedRewardPanel; }
+
 void SkinProgressWidget::OnQuit() {
-  if (accumulated && !showedRewardPanel) rewardSkinModel->ResetCurrentProgressIdAndGetNext();
+  if (HoldsOffer()) rewardSkinModel->ResetCurrentProgressIdAndGetNext();
+}
+
+void SkinProgressWidget::OnDestroy() {
+  // Gone without quitting: the result screen was left, and the bar stays full for a later offer.
+  if (HoldsOffer() && rewardSkinModel) rewardSkinModel->PostponeOffer();
 }
 
 void SkinProgressWidget::ShowRoots(bool hasSkins) {

@@ -22,7 +22,10 @@ class SkinProgressWidget final : public framework::UiAnimatedWidget {
   void HideWidget(bool immediate) override;
 
  private:
+  /// Whether leaving the game now would throw away the skin whose bar this showing filled.
+  bool HoldsOffer() const;
   void OnQuit() override;
+  void OnDestroy() override;
   void ShowRoots(bool hasSkins);
   void ShowIcons();
   void UpdateInfoProgress(float value);

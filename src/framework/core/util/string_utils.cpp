@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/format.h"
+
 namespace framework::StringUtils {
 namespace {
 
@@ -24,8 +26,8 @@ bool StartsWord(std::string_view text, std::size_t i) {
 
 std::string ToFormatedValue(std::int64_t value) {
   const auto rounded = static_cast<float>(value);
-  if (rounded / 1e6f >= 1) return fmt::format("{:.2f}M", rounded / 1e6f);
-  if (rounded / 1e3f >= 1) return fmt::format("{:.2f}K", rounded / 1e3f);
+  if (rounded / 1e6f >= 1) return engine::FormatNumber(rounded / 1e6f, "0.00") + "M";
+  if (rounded / 1e3f >= 1) return engine::FormatNumber(rounded / 1e3f, "0.00") + "K";
   return std::to_string(value);
 }
 

@@ -33,11 +33,9 @@ void LevelsConfig::OnContentRead() {
   if (const std::string problem = FindProblem(Levels); !problem.empty()) throw engine::ContentError(problem);
 }
 
-bool LevelsConfig::AcceptsRemote(const engine::Field& candidate) const {
+std::string LevelsConfig::RemoteProblem(const engine::Field& candidate) const {
   const Entries* levels = candidate.As<Entries>();
-  const std::string problem = levels ? FindProblem(*levels) : "";
-  if (!problem.empty()) engine::LogError("The remote value {} was refused: {}", candidate.options.remote, problem);
-  return problem.empty();
+  return levels ? FindProblem(*levels) : "";
 }
 
 void LevelsConfig::Inject(engine::Container& container) {

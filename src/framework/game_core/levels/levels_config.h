@@ -28,7 +28,7 @@ class LevelsConfig : public RemoteConfig {
   void Describe(engine::Fields& fields) override;
   void OnContentRead() override;
   void Inject(engine::Container& container) override;
-  bool AcceptsRemote(const engine::Field& candidate) const override;
+  std::string RemoteProblem(const engine::Field& candidate) const override;
 
   // A negative index reads as 0. A remote value may replace the list, so do not keep an entry.
   virtual const LevelConfig& GetLevelConfig(int levelIndex) const;

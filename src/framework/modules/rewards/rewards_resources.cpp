@@ -1,5 +1,7 @@
 #include "framework/modules/rewards/rewards_resources.h"
 
+#include <stdexcept>
+
 #include "engine/inject/context.h"
 #include "framework/core/util/string_utils.h"
 
@@ -53,11 +55,15 @@ std::optional<std::string> RewardLookup::GetItemModelForUITemplatePath(std::stri
   return fmt::format("Gifts/ui_{}{}", id.starts_with("coin") ? "Coins" : id, Extension());
 }
 
-RewardLookup::TemplateLoading RewardLookup::Load(const std::optional<std::string>& address) {
-  if (address) return Provider().LoadByName<engine::Template>(*address);
-  TemplateLoading nothing;
-  nothing.Complete(nullptr);
-  return nothing;
+RewardLookup::TemplateLoading RewardLookup::Load(std::optional<std::string> address) {
+  if (!address) co_return nullptr;
+  co_return co_await Provider().RequireByName<engine::Template>(std::move(*address));
+}
+
+AssetsProvider& RewardLookup::Provider() {
+  if (!m_assetsProvider)
+    throw std::logic_error("Rewards load their models only through the asset provider given to Initialize");
+  return *m_assetsProvider;
 }
 
 std::vector<const RewardResourcesData*> RewardsResources::Entries() const {

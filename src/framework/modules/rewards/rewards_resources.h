@@ -32,7 +32,8 @@ struct RewardsResourcesGroup {
 /// nothing and is no error.
 class RewardLookup : public engine::Config {
  public:
-  using TemplateLoading = AssetsProvider::Loading<engine::Template>;
+  /// Null for a blank id. A load that fails, or that has no provider to go through, fails the task with the reason.
+  using TemplateLoading = engine::TaskOf<std::shared_ptr<engine::Template>>;
 
   void Initialize(AssetsProvider& provider) { m_assetsProvider = &provider; }
 
@@ -46,14 +47,14 @@ class RewardLookup : public engine::Config {
   // The addresses of a reward's two models in the asset catalogue. All coin rewards share one model for the UI.
   std::optional<std::string> GetItemModelTemplatePath(std::string_view id) const;
   std::optional<std::string> GetItemModelForUITemplatePath(std::string_view id) const;
-  // Both give null for a blank id, and for a load that fails.
   TemplateLoading GetItemModelTemplate(std::string_view id) { return Load(GetItemModelTemplatePath(id)); }
   TemplateLoading GetItemModelForUITemplate(std::string_view id) { return Load(GetItemModelForUITemplatePath(id)); }
 
  protected:
   /// What this class's addresses end in.
   virtual std::string_view Extension() const = 0;
-  virtual AssetsProvider& Provider() { return *m_assetsProvider; }
+  /// The one given to `Initialize`. Throws without it.
+  virtual AssetsProvider& Provider();
 
   std::shared_ptr<RewardConfig> FindByName(std::string_view name) const;
 
@@ -61,7 +62,7 @@ class RewardLookup : public engine::Config {
 
  private:
   const RewardResourcesData* FindById(std::string_view id) const;
-  TemplateLoading Load(const std::optional<std::string>& address);
+  TemplateLoading Load(std::optional<std::string> address);
 };
 
 /// One catalogue of rewards. Until it is initialized it loads through the project's asset provider.

@@ -9,7 +9,7 @@
 
 namespace framework {
 
-/// Looks rewards up across several catalogues, in their order. Loading a model throws until it is initialized.
+/// Looks rewards up across several catalogues, in their order. Loading a model fails until it is initialized.
 class RewardsResourcesManager final : public RewardLookup {
  public:
   void Describe(engine::Fields& fields) override;

@@ -1,5 +1,7 @@
 #include "framework/ui/coins/coins_panel.h"
 
+#include <algorithm>
+
 #include "engine/particles/particle_system.h"
 #include "engine/ui/text.h"
 #include "framework/storage/user.h"
@@ -111,10 +113,11 @@ void CoinsPanel::RebuildContent() {
 }
 
 void CoinsPanel::TestValue() {
-  constexpr double kCoins = 20;
-  User->SetCoinsCount(User->CoinsCount() - kCoins);
-  OnCoinsAwait({kCoins, GetNode()});
-  User->SetCoinsCount(User->CoinsCount() + kCoins);
+  // No more than the wallet holds, which cannot go below 0, so that all that is taken comes back.
+  const double coins = std::min(20.0, std::max(User->CoinsCount(), 0.0));
+  User->SetCoinsCount(User->CoinsCount() - coins);
+  OnCoinsAwait({coins, GetNode()});
+  User->SetCoinsCount(User->CoinsCount() + coins);
 }
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #include "framework/ui/format/game_strings.h"
 
 #include <cmath>
+#include <concepts>
 #include <iterator>
 
 #include "engine/core/format.h"
@@ -44,7 +45,9 @@ int NamedPower(double value) {
   return power <= static_cast<float>(std::size(NUMBERS_NAMES)) ? static_cast<int>(power) : 0;
 }
 
-std::string WithName(double amount, int power) {
+/// The amount keeps its type, float or double, so that it rounds as it reads.
+template <std::floating_point Number>
+std::string WithName(Number amount, int power) {
   std::string text = engine::FormatNumber(amount, "0.00").substr(0, kShownNumberLength);
   if (text.ends_with('.')) text.pop_back();
   return text.append(" ").append(NUMBERS_NAMES[power - 1].substr(0, kShownNameLength));

@@ -12,13 +12,13 @@ class BossWorldInfoWidget;
 class GameDataModel;
 
 /// An enemy with several stages, each a full bar of health or one heavy hit. It cannot be pulled or knocked over. Every
-/// lost stage counts as a trigger, and whoever waits for the next one initializes it again.
+/// lost stage counts as a trigger, and whoever waits for the next one initializes it again. To whoever waits for it, it
+/// is a `Hostile` triggerable like any other enemy; tell a boss by its class.
 class BossNPC final : public HostileNPC {
  public:
   void Describe(engine::Fields& fields) override;
   void Inject(engine::Container& container) override;
 
-  ETriggerType Type() const override { return ETriggerType::Boss; }
   void Initialize() override;
   void ProcessHit(const RagdollHitInfo& info) override;
   void Kill(engine::Vec3 hitPosition, EHitType hitType, bool shouldTriggerOnDeath) override;
