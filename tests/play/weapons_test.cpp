@@ -101,7 +101,8 @@ TEST_F(WeaponsTest, EachArmReachesFromItsShoulderToItsHandAtTheHandsSizeAndOverT
     Step();
     check(fmt::format("reaching, frame {}", frame));
   }
-  EXPECT_GT(glm::distance(Level().Find("Drill/Shoulder")->Position(), Level().Find("DrillSkin/Wrist")->Position()), 1.5f);
+  EXPECT_GT(glm::distance(Level().Find("Drill/Shoulder")->Position(), Level().Find("DrillSkin/Wrist")->Position()),
+            1.5f);
   EXPECT_FLOAT_EQ(Level().Find("DrillSkin/Glove")->WorldScale().x, hand);
   session->finger.Up();
   Catch(*Find<HostileNPC>("Far"));
