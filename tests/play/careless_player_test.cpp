@@ -170,7 +170,7 @@ struct BossRoom {
   int level;
   int room;
 };
-constexpr BossRoom kBossRooms[] = {{0, 2}, {4, 1}, {9, 1}, {9, 3}};
+constexpr BossRoom kBossRooms[] = {{0, 2}, {4, 3}, {9, 1}, {9, 3}};
 constexpr engine::Vec2i kSizes[] = {{540, 960}, {480, 640}, {720, 1280}, {1080, 1920}, {600, 800}, {960, 540}};
 
 /// A player who has reached a boss's room, and fights there carelessly until the level is won.
@@ -201,6 +201,7 @@ class BossRoomMonkey : public CarelessPlayer, public testing::WithParamInterface
     Do("press playButton");
     StepSeconds(0.5);
     for (int second = 0; second < 180 && IsBeforeTheRoom(); ++second) Do("bot 1");
+    EXPECT_FALSE(IsBeforeTheRoom()) << "the boss's room was not reached";
   }
   bool IsBeforeTheRoom() {
     const Json player = Look("player");
