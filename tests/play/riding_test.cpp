@@ -42,6 +42,19 @@ TEST_F(RidingTest, ThePlayerWaitsAtAStopAndWakesEachRoomOnTheWay) {
   EXPECT_THAT(TakeOutputNames("analytics"), testing::Contains("game_complete_step").Times(1));
 }
 
+TEST_F(RidingTest, ThePlayerWalksThroughABodyOnItsWayAndLeavesItWhereItLies) {
+  Open({Room(0, {Place("Fallen", "enemies/plain", 0, 6)}), Room(10, {Place("Next", "enemies/plain", 0, 5)})});
+  const auto fallen = Find<HostileNPC>("Fallen");
+  fallen->KillByDeadZone();
+  StepSeconds(1);
+  Press("btnOk");
+  ASSERT_TRUE(StepUntil([&] { return PlayerZ() > 6; }, 10));
+  const engine::Vec3 lying = fallen->LookAtPosition();
+  ASSERT_GT(lying.z, 7.5f);
+  ASSERT_TRUE(StepUntil([&] { return PlayerZ() > 10.9f; }, 10));
+  EXPECT_LT(glm::distance(fallen->LookAtPosition(), lying), 0.3f);
+}
+
 TEST_F(RidingTest, ANewAttemptFindsTheEnemiesOfTheRoomItStartsIn) {
   Open({Room(0, {Place("First", "enemies/plain", 0, 5)}), Room(10, {Place("Second", "enemies/plain", 0, 5)})});
   Service<LevelData>().SetCurrentRoomIndex(1);
