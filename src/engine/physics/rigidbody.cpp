@@ -73,6 +73,10 @@ void Rigidbody::SetDetectCollisions(bool detect) {
   if (std::exchange(detectCollisions, detect) != detect) Rebuild();
 }
 
+void Rigidbody::SetPassesThrough(LayerMask layers) {
+  if (std::exchange(passesThrough, layers) != layers) Rebuild();
+}
+
 void Rigidbody::SetMass(float kilograms) {
   mass = std::max(kilograms, kLeastMass);
   Rebuild();

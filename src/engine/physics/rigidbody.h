@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ class Rigidbody : public Component {
   /// Without detection the body touches nothing and no query finds it.
   bool DetectsCollisions() const { return detectCollisions; }
   void SetDetectCollisions(bool detect);
+  /// Layers that this body's colliders pass through, besides those that the layer matrix keeps apart. Queries still
+  /// find them. For what changes part way through its life, as a body that falls dead among the living.
+  LayerMask PassesThrough() const { return passesThrough; }
+  void SetPassesThrough(LayerMask layers);
   float Mass() const { return mass; }
   void SetMass(float kilograms);
 
@@ -83,6 +88,7 @@ class Rigidbody : public Component {
   bool isKinematic = false;
   bool useGravity = true;
   bool detectCollisions = true;
+  LayerMask passesThrough;
 
   Vec3 velocity;
   Vec3 spin;  ///< Radians a second.

@@ -53,6 +53,15 @@ std::vector<Ref<T>> AllBelow(Node& node) {
   return {found.begin(), found.end()};
 }
 
+/// What the body of the dead passes through: the player's own, which walks on over it rather than shoving it along.
+/// The living and the fallen who will get up stay out of the player's way.
+void LetThrough(const ActiveRagdoll& ragdoll, bool dead) {
+  const LayerMask passed = dead ? LayerMask::Of({"PlayerBody"}) : LayerMask();
+  for (const Ref<Rigidbody>& limb : ragdoll.Limbs()) {
+    if (limb) limb->SetPassesThrough(passed);
+  }
+}
+
 }  // namespace
 
 // Set-up
@@ -167,6 +176,7 @@ void HostileNPC::Clear() {
   isInitialized = false;
   SwitchSensors(Sensors::Feet);
   characterController->SetEnabled(true);
+  LetThrough(*activeRagdoll, false);
   for (const Ref<AttachableGear>& piece : gear) {
     if (piece) piece->Reset();
   }
@@ -489,6 +499,7 @@ void HostileNPC::StopEffects() {
 
 void HostileNPC::Collapse() {
   activeRagdoll->SetAlive(false);
+  LetThrough(*activeRagdoll, true);
   SwitchSensors(Sensors::Body);
   isAlive = false;
   hostileNpcBehaviour->NpcDie(*this);

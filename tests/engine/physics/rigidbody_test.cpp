@@ -49,6 +49,26 @@ TEST_F(RigidbodyTest, BallsAndCapsulesComeToLieOnTheFloorAndOnACrate) {
   }
 }
 
+TEST_F(RigidbodyTest, TakesNoNoticeOfTheLayersThatItPassesThroughAndOnlyOfThose) {
+  MakeFloor();
+  Rigidbody* through = MakeCrate({0, 0.25f, 0}, "Through");
+  Rigidbody* shoved = MakeCrate({0, 0.25f, 2}, "Shoved");
+  through->SetPassesThrough(LayerMask::Of({"Character"}));
+  Node* pusher =
+      Make("Pusher", {-2, 0.5f, 1}, R"("BoxCollider": {"size": [0.5, 1, 4]}, "Rigidbody": {"isKinematic": true})",
+           R"("layer": "Character")");
+  StepSeconds(0.5);
+  const Vec3 lying = through->GetNode()->Position();
+  const Vec3 standing = shoved->GetNode()->Position();
+  EXPECT_NEAR(lying.y, 0.25f, 0.01f);
+  for (int step = 0; step < 60; ++step) {
+    pusher->SetPosition(pusher->Position() + Vec3(0.07f, 0, 0));
+    StepFixed();
+  }
+  EXPECT_THAT(through->GetNode()->Position(), IsNear(lying, 0.02f));
+  EXPECT_GT(shoved->GetNode()->Position().x, standing.x + 1);
+}
+
 TEST_F(RigidbodyTest, ForceModesAndExplosions) {
   const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.1f},
                                                {ForceMode::Impulse, 5},

@@ -81,7 +81,8 @@ void Fixture::Regroup() {
   ownActor.reset();
 
   Rigidbody* rigidbody = collider.AttachedBody();
-  role = {KindUnder(rigidbody), {1u << node.Layer()}, simulation.LayersMeeting(node.Layer())};
+  const LayerMask passed = rigidbody ? rigidbody->PassesThrough() : LayerMask();
+  role = {KindUnder(rigidbody), {1u << node.Layer()}, simulation.LayersMeeting(node.Layer()) & ~passed};
   ReadAncestry(node, role);
   detected = !rigidbody || rigidbody->DetectsCollisions();
 

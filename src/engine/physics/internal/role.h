@@ -26,7 +26,8 @@ struct Role {
 inline bool Role::Meets(const Role& other) const {
   const auto either = [&](Kind wanted) { return kind == wanted || other.kind == wanted; };
   if (InCrowd() && other.InCrowd()) return false;
-  if ((meetsLayers & other.layers).bits == 0) return false;
+  // Both ways round: a body may pass through more than its layer does.
+  if ((meetsLayers & other.layers).bits == 0 || (other.meetsLayers & layers).bits == 0) return false;
   if (either(Kind::Mover)) return either(Kind::Trigger);
   if (kind == Kind::Dynamic && other.kind == Kind::Dynamic) return true;
   return assembly != other.assembly;
