@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "physics_test.h"
+#include "support/rope_shape.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,30 @@ TEST_F(RopeTest, PaysOutAsOneSmoothCurve) {
     Step(1, 1.0f / 30);
     // A zig-zag turns through hundreds of degrees; a sag that dips most near its ends, through 30 to 70.
     EXPECT_LT(Turning(), 90) << frame;
+  }
+}
+
+TEST_F(RopeTest, LiesInOneBowWhileAClawFliesOutAndBack) {
+  // As the hook fires: the rope hangs slack from the hand, the claw flies out and home in fixed steps, the reel keeps
+  // the rope a little shorter than the span, and the hand reaches out and up meanwhile.
+  const auto clawOut = [](float seconds) {
+    constexpr float kOut = 36, kBack = 26, kReach = 8;
+    const float flown = std::floor(seconds / Time::kFixedDelta + 1e-3f) * Time::kFixedDelta;
+    return flown < kReach / kOut ? kOut * flown : std::max(0.0f, kReach - kBack * (flown - kReach / kOut));
+  };
+  const Vec3 hand = rope->GetNode()->Position();
+  const Vec3 inHand{0.01f, 0.03f, 0.03f};
+  rope->end->SetLocalPosition(inHand);
+  cursor->ChangeLength(0.25f);
+  StepSeconds(1);
+  for (int frame = 1; frame < 30; ++frame) {
+    const float reached = 1 - std::pow(1 - std::min(1.0f, frame * kFrame / 0.5f), 2.0f);
+    rope->GetNode()->SetPosition(hand + Vec3(-0.5f, 0.25f, 0.6f) * reached);
+    rope->end->SetLocalPosition(inHand + Normalized(Vec3(0.1f, 0.2f, 1)) * clawOut(frame * kFrame));
+    const float span = glm::distance(rope->start->Position(), rope->end->Position());
+    cursor->ChangeLength(0.95f * span);
+    Step();
+    if (span > 0.5f) EXPECT_EQ(testing_support::RopeShape(rope->Points()).Fault(rope->length), "") << frame;
   }
 }
 
