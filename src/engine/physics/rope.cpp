@@ -19,8 +19,8 @@ constexpr float kCarried = 0.85f;
 constexpr int kSides = 8;
 
 /// A rope up to this many times as long as its span still lies in one bow, held the more firmly the tighter it is; a
-/// slacker one hangs and swings freely. Well over one, since a reel set from the ends' last places can leave a rope
-/// that flies out a tenth or a third longer than its span for a frame.
+/// slacker one hangs and swings freely. Well over one: a reel set from where a frame's callbacks see the ends, a fixed
+/// step ahead of where a tweened end is drawn, leaves a rope that flies out a third longer than its span for a frame.
 constexpr float kBowedSlack = 2.0f;
 
 /// Pulls `point` to within `reach` of `anchor`.

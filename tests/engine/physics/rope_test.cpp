@@ -1,6 +1,7 @@
 #include "engine/physics/rope.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/tween/tweens.h"
 #include "physics_test.h"
 #include "support/rope_shape.h"
 
@@ -80,27 +81,29 @@ TEST_F(RopeTest, PaysOutAsOneSmoothCurve) {
 }
 
 TEST_F(RopeTest, LiesInOneBowWhileAClawFliesOutAndBack) {
-  // As the hook fires: the rope hangs slack from the hand, the claw flies out and home in fixed steps, the reel keeps
-  // the rope a little shorter than the span, and the hand reaches out and up meanwhile.
-  const auto clawOut = [](float seconds) {
-    constexpr float kOut = 36, kBack = 26, kReach = 8;
-    const float flown = std::floor(seconds / Time::kFixedDelta + 1e-3f) * Time::kFixedDelta;
-    return flown < kReach / kOut ? kOut * flown : std::max(0.0f, kReach - kBack * (flown - kReach / kOut));
-  };
-  const Vec3 hand = rope->GetNode()->Position();
-  const Vec3 inHand{0.01f, 0.03f, 0.03f};
-  rope->end->SetLocalPosition(inHand);
+  // As the hook fires: the rope hangs slack from the hand, the claw flies out and home in fixed steps while the hand
+  // reaches out and up, and the reel keeps the rope a little shorter than the span that the frame's callbacks see. They
+  // see the claw a step ahead of where it is drawn, so the rope is slack for a frame now and then.
+  Node& hand = *rope->GetNode();
+  Node& claw = *rope->end;
+  claw.SetLocalPosition({0.01f, 0.03f, 0.03f});
   cursor->ChangeLength(0.25f);
   StepSeconds(1);
-  for (int frame = 1; frame < 30; ++frame) {
-    const float reached = 1 - std::pow(1 - std::min(1.0f, frame * kFrame / 0.5f), 2.0f);
-    rope->GetNode()->SetPosition(hand + Vec3(-0.5f, 0.25f, 0.6f) * reached);
-    rope->end->SetLocalPosition(inHand + Normalized(Vec3(0.1f, 0.2f, 1)) * clawOut(frame * kFrame));
-    const float span = glm::distance(rope->start->Position(), rope->end->Position());
-    cursor->ChangeLength(0.95f * span);
-    Step();
-    if (span > 0.5f) EXPECT_EQ(testing_support::RopeShape(rope->Points()).Fault(rope->length), "") << frame;
-  }
+  const auto span = [&] { return glm::distance(hand.Position(), claw.Position()); };
+  const Subscription reel = Engine::On(Phase::Tick).Add(rope, [&] { cursor->ChangeLength(0.95f * span()); });
+  const auto watch = [&](const Tween& flight) {
+    for (int frame = 0; flight.IsActive(); ++frame) {
+      Step();
+      if (span() > 0.5f) EXPECT_EQ(testing_support::RopeShape(rope->Points()).Fault(rope->length), "") << frame;
+    }
+  };
+  const Vec3 home = claw.LocalPosition();
+  tween::Move(rope, &hand, hand.Position() + Vec3(-0.5f, 0.25f, 0.6f), 0.5f);
+  watch(tween::Move(rope, &claw, claw.Position() + Normalized(Vec3(0.1f, 0.2f, 1)) * 8.0f, 36)
+            .AtSpeed()
+            .Eased(Ease::Linear)
+            .InFixedSteps());
+  watch(tween::MoveLocal(rope, &claw, home, 26).AtSpeed().Eased(Ease::Linear).InFixedSteps());
 }
 
 }  // namespace
