@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/physics/rope.h"
 #include "engine/render/renderer.h"
 #include "gameplay/enemies/boss/boss_npc.h"
 #include "gameplay/enemies/hostile_npc.h"
@@ -14,6 +15,7 @@
 #include "gameplay/weapons/hook_skin_view.h"
 #include "gameplay/weapons/hook_view.h"
 #include "play/enemy_test.h"
+#include "support/rope_shape.h"
 
 namespace gameplay {
 namespace {
@@ -209,6 +211,28 @@ TEST_F(WeaponsTest, AShotThatFallsShortIsBackWithinASecond) {
   EXPECT_FALSE(Is("holding"));
   StepSeconds(0.6);
   EXPECT_LT(glm::distance(ClawPosition(), rest), 0.01f);
+}
+
+TEST_F(WeaponsTest, TheRopeLiesInOneBowWhileTheClawFliesOutAndHome) {
+  OpenStop({Dummy("Far", 0, 20), Dummy("Near", -1.5f, 5)});
+  const HookSkinView& skin = Service<HookController>().View().Skin();
+  const engine::Rope& rope = *skin.cursor->GetNode()->Get<engine::Rope>();
+  // Frame by frame until the claw is home, once with nothing and once with an enemy.
+  const auto watch = [&](std::string_view shot) {
+    int frames = 0;
+    do {
+      Step();
+      const float span = glm::distance(skin.startRopePoint->Position(), skin.endRopePoint->Position());
+      if (span > 0.5f)
+        EXPECT_EQ(testing_support::RopeShape(rope.Points()).Fault(rope.length), "") << shot << " " << frames;
+    } while (Is("hookOut") && ++frames < 60);
+  };
+  session->Tap(PixelOf(*Find<HostileNPC>("Far")));
+  watch("missed");
+  StepSeconds(0.6);
+  session->Tap(PixelOf(*Find<HostileNPC>("Near")));
+  watch("caught");
+  EXPECT_TRUE(Is("holding"));
 }
 
 TEST_F(WeaponsTest, AClawThatMeetsABossOnItsWayBackPullsThePlayerButComesHomeAndCloses) {

@@ -32,6 +32,7 @@ class CostMeter {
     const auto drawn = engine::Global<engine::Graphics>().Stats();
     period.maxDrawCalls = std::max(period.maxDrawCalls, drawn.drawCalls);
     period.maxTriangles = std::max(period.maxTriangles, drawn.triangles);
+    period.uploads += drawn.uploads;
   }
 
   Json Take() {
@@ -42,7 +43,8 @@ class CostMeter {
             {"physics", Summarize(ended.physics)},
             {"drawing", Summarize(ended.drawing)},
             {"maxDrawCalls", ended.maxDrawCalls},
-            {"maxTriangles", ended.maxTriangles}};
+            {"maxTriangles", ended.maxTriangles},
+            {"uploads", ended.uploads}};
   }
 
  private:
@@ -53,6 +55,7 @@ class CostMeter {
     std::vector<double> drawing;
     int maxDrawCalls = 0;
     int maxTriangles = 0;
+    int uploads = 0;
   };
 
   Period period;

@@ -18,15 +18,10 @@ constexpr float kTautSlack = 1.007f;
 constexpr float kCarried = 0.85f;
 constexpr int kSides = 8;
 
-/// Where `point` goes when the line from `from` to `to` moves to `newFrom`-`newTo`, as if it were drawn on it: turned
-/// and scaled with it, so that a rope paying out lengthens evenly along its whole length.
-Vec3 CarriedAlong(Vec3 point, Vec3 from, Vec3 to, Vec3 newFrom, Vec3 newTo) {
-  const Vec3 before = to - from;
-  const Vec3 after = newTo - newFrom;
-  const float length = glm::length(before);
-  if (length < 1e-4f || glm::length(after) < 1e-4f) return point + (newFrom - from);
-  return newFrom + FromToRotation(before, after) * (point - from) * (glm::length(after) / length);
-}
+/// A rope up to this many times as long as its span still lies in one bow, held the more firmly the tighter it is; a
+/// slacker one hangs and swings freely. Well over one: a reel set from where a frame's callbacks see the ends, a fixed
+/// step ahead of where a tweened end is drawn, leaves a rope that flies out a third longer than its span for a frame.
+constexpr float kBowedSlack = 2.0f;
 
 /// Pulls `point` to within `reach` of `anchor`.
 Vec3 Tethered(Vec3 point, Vec3 anchor, float reach) { return anchor + ClampLength(point - anchor, reach); }
@@ -65,15 +60,28 @@ void Rope::OnEnable() {
 
 void Rope::OnDisable() { updates.Dispose(); }
 
+float Rope::Reach::Length() const { return std::max(reeled, Span() * kTautSlack); }
+
+float Rope::Reach::Room() const {
+  const float span = Span();
+  return std::sqrt(std::max(Length() * Length() - span * span, 0.0f)) / 2;
+}
+
+float Rope::Reach::Tautness() const {
+  const float span = Span();
+  return span < 1e-4f ? 0 : Clamp01((kBowedSlack - reeled / span) / (kBowedSlack - 1));
+}
+
 void Rope::Update() {
   if (!start || !end) return;
   if (points.empty()) Straighten();
-  const Vec3 from = points.front();
-  const Vec3 to = points.back();
+  const Reach was{points.front(), points.back(), laidOut};
+  const Reach is{start->Position(), end->Position(), length};
   const int substeps = std::clamp(static_cast<int>(std::ceil(Time::Delta() / kSubstep)), 1, kMaxSubsteps);
   for (int i = 1; i <= substeps; ++i) {
     const float t = static_cast<float>(i) / substeps;
-    Swing(std::min(Time::Delta() / substeps, kSubstep), Lerp(from, start->Position(), t), Lerp(to, end->Position(), t));
+    const Reach between{Lerp(was.from, is.from, t), Lerp(was.to, is.to, t), Lerp(was.reeled, is.reeled, t)};
+    Swing(std::min(Time::Delta() / substeps, kSubstep), between);
   }
   ShapeTube();
 }
@@ -83,26 +91,52 @@ void Rope::Straighten() {
     points.push_back(Lerp(start->Position(), end->Position(), static_cast<float>(i) / segments));
   }
   velocities.assign(points.size(), {});
+  laidOut = length;
 }
 
-void Rope::Swing(float seconds, Vec3 from, Vec3 to) {
-  const Vec3 oldFrom = points.front();
-  const Vec3 oldTo = points.back();
+void Rope::Swing(float seconds, const Reach& reach) {
+  Carry({points.front(), points.back(), laidOut}, reach);
   const Vec3 fall = Physics::Gravity() * seconds;
   const float kept = std::pow(1 - Clamp01(damping), seconds);
   const std::size_t last = points.size() - 1;
   for (std::size_t i = 0; i <= last; ++i) {
-    const Vec3 carried = Lerp(points[i], CarriedAlong(points[i], oldFrom, oldTo, from, to), kCarried);
-    points[i] = carried + (velocities[i] * kept + fall) * seconds;
+    const Vec3 carried = points[i];
+    points[i] += (velocities[i] * kept + fall) * seconds;
     velocities[i] = carried;  // Until the constraints have said where it ends up.
   }
-  Tighten(from, to);
+  Tighten(reach);
+  Bow(reach);
+  laidOut = reach.reeled;
   for (std::size_t i = 0; i <= last; ++i) velocities[i] = seconds > 0 ? (points[i] - velocities[i]) / seconds : Vec3();
 }
 
-void Rope::Tighten(Vec3 from, Vec3 to) {
+void Rope::Carry(const Reach& before, const Reach& after) {
+  const Vec3 was = before.to - before.from;
+  const Vec3 is = after.to - after.from;
+  const float wasSpan = glm::length(was);
+  const float isSpan = glm::length(is);
+  if (wasSpan < 1e-4f || isSpan < 1e-4f) {
+    for (Vec3& point : points) point += (after.from - before.from) * kCarried;
+    return;
+  }
+  // Turned with the line between the ends and stretched along it, so that a rope paying out lengthens evenly along its
+  // whole length. Sideways it spreads only as far as its room to bow allows: a slack loop pulled out straightens,
+  // where stretching it with the span blew it up to many times its length, and the pull back set it ringing.
+  const float stretch = isSpan / wasSpan;
+  const float room = before.Room();
+  const float spread = room > 1e-6f ? std::min(stretch, after.Room() / room) : stretch;
+  const Vec3 along = is / isSpan;
+  const Quat turn = FromToRotation(was, is);
+  for (Vec3& point : points) {
+    const Vec3 turned = turn * (point - before.from);
+    const float ahead = glm::dot(turned, along);
+    point = Lerp(point, after.from + along * ahead * stretch + (turned - along * ahead) * spread, kCarried);
+  }
+}
+
+void Rope::Tighten(const Reach& reach) {
   const std::size_t last = points.size() - 1;
-  const float link = std::max(length, glm::distance(from, to) * kTautSlack) / last;
+  const float link = reach.Length() / last;
   for (int pass = 0; pass < kPasses; ++pass) {
     for (std::size_t i = 0; i < last; ++i) {
       const Vec3 apart = points[i + 1] - points[i];
@@ -115,9 +149,36 @@ void Rope::Tighten(Vec3 from, Vec3 to) {
     }
     // Links alone pass a pull on too slowly; tying each point to both ends as well is what keeps the rope stiff.
     for (std::size_t i = 0; i <= last; ++i) {
-      points[i] = Tethered(Tethered(points[i], to, link * (last - i)), from, link * i);
+      points[i] = Tethered(Tethered(points[i], reach.to, link * (last - i)), reach.from, link * i);
     }
-    points.back() = to;
+    points.back() = reach.to;
+  }
+}
+
+void Rope::Bow(const Reach& reach) {
+  // A few passes over the links leave a taut rope soft to bends that come and go along it, and to points that bunch
+  // or fold back along it, so a rope paying out rang in an S or a wave instead of lying in one sag. Tension would
+  // even those out at once: a taut rope keeps its points evenly spread over the span, and of their offsets from the
+  // straight line only the share that bows it once, as a sine, no deeper than its length leaves room for.
+  const float share = reach.Tautness();
+  if (share <= 0) return;
+  const float span = reach.Span();
+  const Vec3 along = (reach.to - reach.from) / span;
+  const std::size_t last = points.size() - 1;
+  const auto bend = [&](std::size_t i) { return std::sin(kPi * static_cast<float>(i) / last); };
+  Vec3 depth{};
+  float weight = 0;
+  for (std::size_t i = 1; i < last; ++i) {
+    const Vec3 out = points[i] - reach.from;
+    depth += (out - along * glm::dot(out, along)) * bend(i);
+    weight += bend(i) * bend(i);
+  }
+  if (weight <= 0) return;
+  // A sine bow this deep is about as long as the rope.
+  depth = ClampLength(depth / weight, 2 / kPi * std::sqrt(span * (reach.Length() - span)));
+  for (std::size_t i = 1; i < last; ++i) {
+    const Vec3 bowed = reach.from + along * (span * i / last) + depth * bend(i);
+    points[i] = Lerp(points[i], bowed, share);
   }
 }
 

@@ -6,6 +6,8 @@ namespace engine {
 struct DrawStats {
   int drawCalls = 0;
   int triangles = 0;
+  /// Textures that a draw found missing or out of date on the device, and waited for while they were sent.
+  int uploads = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ struct GpuResource {
 class GpuCache {
  public:
   void Clear() { resource.reset(); }
+  /// Whether `Get` would find a copy.
+  bool IsMade() const { return resource && !context.expired(); }
 
   /// The copy, made anew with `make` if there is none or it belongs to a context that has gone.
   template <class T, class Make>

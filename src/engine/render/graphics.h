@@ -64,7 +64,8 @@ class Graphics {
   Bitmap ReadPixels(const RenderTexture& texture);
   /// Makes the device's copy of the texture now, which the first draw that reads it would otherwise stop to make:
   /// on a software rasteriser a mipmapped picture can take tens of milliseconds. Loading does it for every picture of
-  /// content but a sprite's, which is drawn from an atlas.
+  /// content but a sprite's, which is drawn from an atlas: the atlas packs and sends what was loaded on the next frame
+  /// that draws the interface.
   void Upload(const Texture& texture);
 
  private:

@@ -1,7 +1,9 @@
 #include "engine/ui/sprite.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/global.h"
 #include "engine/render/texture.h"
+#include "engine/ui/internal/sprite_atlas.h"
 
 namespace engine {
 namespace {
@@ -25,7 +27,9 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, const Insets& border) : texture
 std::shared_ptr<Asset> Sprite::Load(const ContentFile& file) {
   auto texture = std::make_shared<Texture>(Bitmap::Decode(file.bytes));
   texture->mipmaps = true;
-  return std::make_shared<Sprite>(std::move(texture), FindBorder(file.key));
+  auto sprite = std::make_shared<Sprite>(std::move(texture), FindBorder(file.key));
+  Global<internal::LoadedSprites>().Add(sprite);
+  return sprite;
 }
 
 Vec2 Sprite::Size() const { return Vec2(texture->Width(), texture->Height()); }

@@ -1,7 +1,9 @@
 #include "engine/physics/rope.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/tween/tweens.h"
 #include "physics_test.h"
+#include "support/rope_shape.h"
 
 namespace engine {
 namespace {
@@ -76,6 +78,32 @@ TEST_F(RopeTest, PaysOutAsOneSmoothCurve) {
     // A zig-zag turns through hundreds of degrees; a sag that dips most near its ends, through 30 to 70.
     EXPECT_LT(Turning(), 90) << frame;
   }
+}
+
+TEST_F(RopeTest, LiesInOneBowWhileAClawFliesOutAndBack) {
+  // As the hook fires: the rope hangs slack from the hand, the claw flies out and home in fixed steps while the hand
+  // reaches out and up, and the reel keeps the rope a little shorter than the span that the frame's callbacks see. They
+  // see the claw a step ahead of where it is drawn, so the rope is slack for a frame now and then.
+  Node& hand = *rope->GetNode();
+  Node& claw = *rope->end;
+  claw.SetLocalPosition({0.01f, 0.03f, 0.03f});
+  cursor->ChangeLength(0.25f);
+  StepSeconds(1);
+  const auto span = [&] { return glm::distance(hand.Position(), claw.Position()); };
+  const Subscription reel = Engine::On(Phase::Tick).Add(rope, [&] { cursor->ChangeLength(0.95f * span()); });
+  const auto watch = [&](const Tween& flight) {
+    for (int frame = 0; flight.IsActive(); ++frame) {
+      Step();
+      if (span() > 0.5f) EXPECT_EQ(testing_support::RopeShape(rope->Points()).Fault(rope->length), "") << frame;
+    }
+  };
+  const Vec3 home = claw.LocalPosition();
+  tween::Move(rope, &hand, hand.Position() + Vec3(-0.5f, 0.25f, 0.6f), 0.5f);
+  watch(tween::Move(rope, &claw, claw.Position() + Normalized(Vec3(0.1f, 0.2f, 1)) * 8.0f, 36)
+            .AtSpeed()
+            .Eased(Ease::Linear)
+            .InFixedSteps());
+  watch(tween::MoveLocal(rope, &claw, home, 26).AtSpeed().Eased(Ease::Linear).InFixedSteps());
 }
 
 }  // namespace

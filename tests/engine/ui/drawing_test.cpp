@@ -123,6 +123,21 @@ TEST_F(UiDrawingTest, RawImagesAndOwnMaterialsShowTheirOwnTexture) {
   EXPECT_EQ(LitQuarters(Shot()), "1100");
 }
 
+TEST_F(UiDrawingTest, AHiddenPictureShowsWithoutWaitingForItsTexture) {
+  Draw(R"({"components": {"Image": {"sprite": "ui/panel"}}},
+          {"name": "Later", "active": false, "components": {"Image": {"sprite": "ui/pill", "color": "#FF0000"}}})");
+  canvas->Find("Later")->SetActive(true);
+  Step();
+  const Bitmap picture = Shot();
+  EXPECT_EQ(Global<Graphics>().Stats().uploads, 0) << "what was loaded was packed and sent with the frame after";
+  EXPECT_GT(PixelAt(picture, 0.5f, 0.5f).r, 0.5f);
+
+  // A sprite made in code has its own texture, which goes to the device when first drawn.
+  canvas->GetInChildren<Image>()->sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(2, 2, kWhite)));
+  Shot();
+  EXPECT_EQ(Global<Graphics>().Stats().uploads, 1);
+}
+
 TEST_F(UiDrawingTest, AllButTheLargestGraphicsShareOneDrawCall) {
   Draw(R"({"template": "ui/kit/dimmer"}, {"template": "ui/kit/dialog"}, {"template": "ui/kit/counter"},
           {"components": {"RectMask": {}}, "children": [{"template": "ui/kit/button_video"}, {"template": "ui/kit/bar"}]})");

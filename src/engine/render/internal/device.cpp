@@ -238,6 +238,7 @@ void Device::SetSampler(const Program::Uniform& uniform, const DrawList::Item& i
     const Texture* set =
         uniform.id == kMainTexture ? MainTextureOf(item) : AsTexture(Lookup(uniform.id, *item.material));
     const Texture& texture = set ? *set : white;
+    if (!texture.gpu.IsMade() || texture.staleRows.y > 0) ++stats.uploads;
     name = GpuTexture::Of(texture, alive).texture;
     sampler = SamplerFor(texture, item.material->repeat || texture.wrap == WrapMode::Repeat);
   }

@@ -32,6 +32,8 @@ class CanvasBatch {
 
   /// `mesh` is in the space of a canvas, and `toWorld` is that canvas's pose.
   void Add(DrawList& list, const Graphic& graphic, const UiMesh& mesh, const Mat4& toWorld, const MaskPatch* mask);
+  /// Packs the sprites loaded since the last frame drawn, before anything of this one is.
+  void PackLoaded() { atlas.PackLoaded(); }
 
  private:
   /// What a material can paint, beside plain colour.

@@ -1,5 +1,7 @@
 #include "engine/ui/internal/sprite_atlas.h"
 
+#include "engine/core/global.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/sprite.h"
 
 namespace engine::internal {
@@ -31,6 +33,18 @@ SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite) {
   Place& place = places[sprite.assetKey];
   if (!place.packed) place = Pack(Prepare(sprite.texture->Pixels()));
   return place;
+}
+
+void SpriteAtlas::PackLoaded() {
+  auto* loaded = FindGlobal<LoadedSprites>();
+  if (!loaded) return;
+  // In the order loaded, which keeps the pictures of one screen together.
+  for (const std::weak_ptr<const Sprite>& waiting : loaded->Take()) {
+    if (const std::shared_ptr<const Sprite> sprite = waiting.lock()) Find(*sprite);
+  }
+  for (const AtlasPage& page : pages) {
+    if (page.texture->staleRows.y > 0) Global<Graphics>().Upload(*page.texture);
+  }
 }
 
 SpriteAtlas::Place SpriteAtlas::Pack(const Bitmap& picture) {

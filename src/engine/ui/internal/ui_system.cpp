@@ -41,6 +41,8 @@ void UiSystem::ProcessTouches() {
 
 void UiSystem::PrepareFrame() {
   UpdateLayout();
+  // A game that is never drawn packs nothing, so it need not keep count of what it loaded.
+  if (auto* loaded = FindGlobal<LoadedSprites>(); loaded && !Global<Graphics>().HasContext()) loaded->Take();
   if (auto* glyphs = FindGlobal<GlyphAtlas>()) glyphs->MakeRoom();
 }
 
@@ -50,6 +52,7 @@ void UiSystem::UpdateLayout() {
 
 void UiSystem::Draw(const Canvas& canvas, DrawList& list) {
   if (!batch) batch = std::make_unique<CanvasBatch>();
+  batch->PackLoaded();
   CanvasPainter(*batch, list).Paint(canvas);
 }
 
