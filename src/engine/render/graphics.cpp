@@ -40,6 +40,8 @@ void Graphics::AttachContext() {
 
 void Graphics::DetachContext() { backend.reset(); }
 
+int Graphics::MaxTextureSize() const { return backend ? backend->device.MaxTextureSize() : 0; }
+
 void Graphics::DrawScreen() {
   if (!backend) return;
   const Vec2i screenSize = glm::max(Global<Screen>().size, 1);

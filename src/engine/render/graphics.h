@@ -32,6 +32,8 @@ class Graphics {
   void AttachContext();
   void DetachContext();
   bool HasContext() const { return backend != nullptr; }
+  /// The widest and tallest texture that the device takes, in pixels; 0 without a context.
+  int MaxTextureSize() const;
 
   /// Draws the scene as it is now, off screen and at the `Screen`'s size: every camera, then the overlays.
   void DrawScreen();

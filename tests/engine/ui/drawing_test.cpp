@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -136,6 +137,17 @@ TEST_F(UiDrawingTest, AHiddenPictureShowsWithoutWaitingForItsTexture) {
   canvas->GetInChildren<Image>()->sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(2, 2, kWhite)));
   Shot();
   EXPECT_EQ(Global<Graphics>().Stats().uploads, 1);
+}
+
+TEST_F(UiDrawingTest, EveryPictureOfTheInterfaceFitsOneTextureAndSoOneDrawCall) {
+  std::string images;
+  for (const std::string& key : Assets::Keys("textures")) {
+    if (!key.starts_with("ui/") || key.ends_with("borders")) continue;
+    images += std::string(images.empty() ? "" : ",") +
+              R"({"components": {"RectTransform": {"size": 4}, "Image": {"sprite": ")" + key + R"("}}})";
+  }
+  Draw(images);
+  EXPECT_EQ(Global<Graphics>().Stats().drawCalls, 1);
 }
 
 TEST_F(UiDrawingTest, AllButTheLargestGraphicsShareOneDrawCall) {

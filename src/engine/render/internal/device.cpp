@@ -114,6 +114,7 @@ Device::Device(const PropertySet& globals)
   glVertexAttrib4f(kNormal, 0, 1, 0, 0);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
 }
 
 void Device::BindFlat(const RenderTexture& target) {

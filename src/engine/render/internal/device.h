@@ -18,6 +18,8 @@ class Device {
   explicit Device(const PropertySet& globals);
 
   ContextToken Context() const { return alive; }
+  /// The widest and tallest texture that the device takes, in pixels.
+  int MaxTextureSize() const { return maxTextureSize; }
 
   /// Draws go straight into the texture, without depth or anti-aliasing.
   void BindFlat(const RenderTexture& target);
@@ -64,6 +66,7 @@ class Device {
   std::shared_ptr<const Mesh> fullScreen;
   /// Triangles between flushes; 0 leaves flushing to the driver.
   int handOverEvery;
+  int maxTextureSize = 0;
   int unflushed = 0;
   Vec2 depthRange{0, 1};
 };

@@ -8,12 +8,12 @@
 
 namespace engine::internal {
 
-/// A square texture that pictures are packed into, on shelves. Room is only ever given back all at once.
+/// A texture `kSize` wide that pictures are packed into, on shelves. Room is only ever given back all at once.
 class AtlasPage {
  public:
   static constexpr int kSize = 2048;
 
-  explicit AtlasPage(bool mipmaps);
+  explicit AtlasPage(bool mipmaps, int height = kSize);
 
   /// Copies the picture in and says where it lies, in texture coordinates, less `padding` pixels all round.
   std::optional<Rect> Add(const Bitmap& picture, int padding);
@@ -30,6 +30,7 @@ class AtlasPage {
   std::optional<Vec2i> Reserve(Vec2i size);
 
   std::vector<Shelf> shelves;
+  int height;
 };
 
 }  // namespace engine::internal

@@ -1,5 +1,7 @@
 #include "engine/ui/internal/sprite_atlas.h"
 
+#include <algorithm>
+
 #include "engine/core/global.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/sprite.h"
@@ -28,6 +30,11 @@ Bitmap Prepare(const Bitmap& picture) {
 
 }  // namespace
 
+SpriteAtlas::SpriteAtlas()
+    : pageHeight(std::clamp(Global<Graphics>().MaxTextureSize(), AtlasPage::kSize, 2 * AtlasPage::kSize)) {
+  pages.emplace_back(true, pageHeight);
+}
+
 SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite) {
   if (sprite.assetKey.empty() || std::max(sprite.Size().x, sprite.Size().y) > kLargestSide) return {sprite.texture};
   Place& place = places[sprite.assetKey];
@@ -49,7 +56,7 @@ void SpriteAtlas::PackLoaded() {
 
 SpriteAtlas::Place SpriteAtlas::Pack(const Bitmap& picture) {
   for (std::size_t i = 0;; ++i) {
-    if (i == pages.size()) pages.emplace_back(true);
+    if (i == pages.size()) pages.emplace_back(true, pageHeight);
     if (const std::optional<Rect> uv = pages[i].Add(picture, kPadding)) return {pages[i].texture, *uv, true};
   }
 }

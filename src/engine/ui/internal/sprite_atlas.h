@@ -30,6 +30,9 @@ class LoadedSprites {
 
 /// Packs sprites as they are loaded, or else as they are first drawn, with their alpha multiplied in, so that a screen
 /// shares one texture. Sprites made in code, and very large ones, are drawn from their own.
+///
+/// Its pages are twice as tall as wide where the device allows, which holds all of the game's interface: draws from
+/// two pages in turn cannot be joined, and a screen whose pictures were spread over two cost a dozen more calls.
 class SpriteAtlas {
  public:
   struct Place {
@@ -44,11 +47,12 @@ class SpriteAtlas {
   /// For what needs no picture, but should not break the batch.
   const Texture& FirstPage() const { return *pages.front().texture; }
 
-  SpriteAtlas() { pages.emplace_back(true); }
+  SpriteAtlas();
 
  private:
   Place Pack(const Bitmap& picture);
 
+  int pageHeight;
   std::deque<AtlasPage> pages;
   std::unordered_map<std::string, Place> places;
 };
