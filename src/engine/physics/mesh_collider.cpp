@@ -14,8 +14,7 @@ void MeshCollider::Describe(Fields& fields) {
 
 internal::Shape MeshCollider::MakeShape(Vec3 scale) const {
   const auto* renderer = GetNode()->Get<MeshRendererBase>();
-  // A dented door must land on its dent, not on the flat shape it had before.
-  const Mesh* source = mesh || !renderer ? mesh.get() : renderer->ShapeOfMesh();
+  const std::shared_ptr<Mesh>& source = mesh || !renderer ? mesh : renderer->SharedMesh();
   std::vector<Vec3> corners;
   for (std::size_t i = 0; source && i < source->submeshes.size(); ++i) {
     for (std::uint32_t index : source->submeshes[i]) corners.push_back(source->vertices.at(index) * scale);

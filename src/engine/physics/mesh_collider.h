@@ -14,8 +14,7 @@ class MeshCollider : public Collider {
  public:
   void Describe(Fields& fields) override;
 
-  /// Left out, it is the mesh that the node draws, in the shape its blend shapes give it when the collider is switched
-  /// on or its fields change.
+  /// Left out, it is the mesh that the node draws.
   std::shared_ptr<Mesh> mesh;
   bool convex = false;
 

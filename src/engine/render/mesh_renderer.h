@@ -15,9 +15,6 @@ class MeshRendererBase : public Renderer {
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) { this->mesh = std::move(mesh); }
   /// The mesh, first replaced by a copy unless it is already this renderer's own. Null if it has none.
   std::shared_ptr<Mesh> OwnMesh();
-  /// The mesh in the shape it is drawn in, in this node's space: a blend-shaped mesh with its weights mixed in. Null if
-  /// it has none.
-  virtual const Mesh* ShapeOfMesh() const { return mesh.get(); }
 
   /// Multiplies the vertex colours. Unlike a material of its own it keeps the renderer in its batch.
   Color color = kWhite;

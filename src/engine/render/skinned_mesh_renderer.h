@@ -16,9 +16,6 @@ class SkinnedMeshRenderer : public MeshRendererBase {
   float GetBlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight);
 
-  /// Mixed by blend shapes but not moved by bones.
-  const Mesh* ShapeOfMesh() const override { return SharedMesh() ? &ShapedMesh() : nullptr; }
-
   /// A rigid copy of the mesh as it is posed now, without a name. It is measured from this node's position and
   /// rotation, in metres of the world: the node's scale is already in it.
   std::shared_ptr<Mesh> BakeMesh() const;
