@@ -183,11 +183,13 @@ TEST_F(DrawingTest, WhatComesWithinTheNearFadeIsGoneButTheRoomAroundAndTheForegr
   Shape("quad", {-0.1f, 0.1f, -4.8f}, kYellow).GetNode()->SetLocalScale(Vec3(0.05f));
   Shape("quad", {0, 0, 0}, kRed).GetNode()->SetLocalScale(Vec3(2));
   Shape("box", {0, 0, -5}, kWhite, kTwoSided).GetNode()->SetLocalScale(Vec3(20));
-  Shape("quad", {0.1f, -0.1f, -4.8f}, kBlack).foreground = true;
+  MeshRenderer& gear = Shape("quad", {0.1f, -0.1f, -4.8f}, kBlack);
+  gear.foreground = true;
+  gear.GetNode()->SetLocalScale(Vec3(0.05f));
 
   Bitmap picture = Shot();
   EXPECT_THAT(PixelAt(picture, 0.5f, 0.5f), LooksLike(kRed)) << "the inside of the box the camera is in";
-  EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), LooksLike(kRed)) << "a quad a few centimetres away";
+  EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), LooksLike(kWhite)) << "a quad a few centimetres away";
   EXPECT_THAT(PixelAt(picture, 0.02f, 0.98f), LooksLike(kWhite)) << "the room";
   EXPECT_THAT(PixelAt(picture, 0.75f, 0.25f), LooksLike(kBlack)) << "the foreground";
 
