@@ -182,6 +182,7 @@ TEST_F(DrawingTest, WhatComesWithinTheNearFadeIsGoneButTheRoomAroundAndTheForegr
   Shape("box", {0, 0, -5}, kGreen, kTwoSided).GetNode()->SetLocalScale(Vec3(0.6f));
   Shape("quad", {-0.1f, 0.1f, -4.8f}, kYellow).GetNode()->SetLocalScale(Vec3(0.05f));
   Shape("quad", {0, 0, 0}, kRed).GetNode()->SetLocalScale(Vec3(2));
+  Shape("quad", {0.6f, 0.6f, -3.8f}, kGreen).GetNode()->SetLocalScale(Vec3(0.2f));
   Shape("box", {0, 0, -5}, kWhite, kTwoSided).GetNode()->SetLocalScale(Vec3(20));
   MeshRenderer& gear = Shape("quad", {0.1f, -0.1f, -4.8f}, kBlack);
   gear.foreground = true;
@@ -190,6 +191,7 @@ TEST_F(DrawingTest, WhatComesWithinTheNearFadeIsGoneButTheRoomAroundAndTheForegr
   Bitmap picture = Shot();
   EXPECT_THAT(PixelAt(picture, 0.5f, 0.5f), LooksLike(kRed)) << "the inside of the box the camera is in";
   EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), LooksLike(kWhite)) << "a quad a few centimetres away";
+  EXPECT_THAT(PixelAt(picture, 0.75f, 0.75f), LooksLike(kGreen)) << "a quad a little beyond the fade";
   EXPECT_THAT(PixelAt(picture, 0.02f, 0.98f), LooksLike(kWhite)) << "the room";
   EXPECT_THAT(PixelAt(picture, 0.75f, 0.25f), LooksLike(kBlack)) << "the foreground";
 
