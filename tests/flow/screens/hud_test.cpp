@@ -72,6 +72,16 @@ class HudTest : public LevelRoadTest {
     const auto corners = Hud(path).Get<engine::RectTransform>()->WorldCorners();
     return glm::distance(corners[0], corners[3]);
   }
+  /// Where a part of the HUD stands on the screen: its lowest and its highest corner.
+  static std::pair<engine::Vec2, engine::Vec2> BoundsOf(std::string_view path) {
+    const auto corners = Hud(path).Get<engine::RectTransform>()->WorldCorners();
+    engine::Vec2 low(corners[0]), high(corners[0]);
+    for (const engine::Vec3& corner : corners) {
+      low = glm::min(low, engine::Vec2(corner));
+      high = glm::max(high, engine::Vec2(corner));
+    }
+    return {low, high};
+  }
   static std::vector<bool> Pips() {
     std::vector<bool> lit;
     for (const engine::Node* pip : Hud("Pips").Children()) lit.push_back(pip->Get<engine::Image>()->IsEnabled());
@@ -145,6 +155,20 @@ TEST_F(HudTest, TheRoomBannerComesWithItsButtonAndLeavesWholeBeforeTheHintComesB
     watch(2);
     EXPECT_TRUE(anyHint()) << "the hint is back once the banner has gone";
     EXPECT_TRUE(StepUntil([&] { return Look("paused") == false; }, 1));
+  }
+}
+
+TEST_F(HudTest, APoppingHeartStaysOnThePlateAndOffItsWord) {
+  Start();
+  Fire(ActiveBossInfoSignal{true, 4, 4});
+  Service<engine::SignalBus>().Fire(BossChangeHealthSignal{3});
+  for (int frame = 0; frame < 15; ++frame, Step()) {
+    const auto [low, high] = BoundsOf("Pips");
+    const auto [plateLow, plateHigh] = BoundsOf("bossInfoWidget");
+    EXPECT_GE(low.x, BoundsOf("bossInfoWidget/Label").second.x) << "frame " << frame;
+    EXPECT_LE(high.x, plateHigh.x) << "frame " << frame;
+    EXPECT_GE(low.y, plateLow.y) << "frame " << frame;
+    EXPECT_LE(high.y, plateHigh.y) << "frame " << frame;
   }
 }
 
