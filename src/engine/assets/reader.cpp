@@ -160,6 +160,26 @@ double Reader::Number(double min, double max) const {
   return kept;
 }
 
+float Reader::Float() const {
+  if (!IsNumber()) Fail("expected a number");
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  // From here on a double rounds to infinity; below it, to a float no larger than the largest one.
+  constexpr double kRoundsToInfinity = 0x1.ffffffp127;
+  const double lowest = std::max(-kLargest, least);
+  const double highest = std::min(kLargest, most);
+  const auto value = json->get<double>();
+  if (value >= lowest && value <= highest) return static_cast<float>(value);
+  // The shortest text of the largest float, "3.4028235e38", is a little more than that float as a double.
+  if (std::abs(value) < kRoundsToInfinity) {
+    const auto rounded = static_cast<float>(value);
+    if (rounded >= lowest && rounded <= highest) return rounded;
+  }
+  if (context->record.empty()) Fail(fmt::format("expected a number from {} to {}", lowest, highest));
+  const auto kept = static_cast<float>(std::clamp(value, lowest, highest));
+  Adjusted(fmt::format("{}", kept));
+  return kept;
+}
+
 void Reader::Adjusted(const std::string& kept) const {
   ++context->adjusted;
   LogWarning("{}: {} is {}, which no game stores; it is taken as {}", context->record, Place(), json->dump(), kept);

@@ -123,6 +123,19 @@ void DurableFile::Write(std::string_view text) {
   fsync(OpenFile(path.parent_path(), O_RDONLY | O_DIRECTORY).fd);
 }
 
+void DurableFile::WriteBoth(std::string_view text) {
+  const fs::path draft = Beside(".new");
+  const fs::path previousDraft = Beside(".previous.new");
+  fs::create_directories(path.parent_path());
+  OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(text);
+  OpenFile(previousDraft, O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(text);
+  // The previous copy first: until the file itself is replaced, it is what the next start reads.
+  fs::rename(previousDraft, Beside(kPrevious));
+  if (unreadable) SetAside();
+  fs::rename(draft, path);
+  fsync(OpenFile(path.parent_path(), O_RDONLY | O_DIRECTORY).fd);
+}
+
 void DurableFile::SetAside() {
   int number = 1;
   const auto place = [&] { return Beside(".unreadable-" + std::to_string(number)); };

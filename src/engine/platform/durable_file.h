@@ -23,6 +23,9 @@ class DurableFile {
   bool ReadPrevious(const Reader& reader) const;
   /// Replaces the file by write, fsync, rename. Throws, leaving the old file as it was.
   void Write(std::string_view text);
+  /// Like `Write`, but the text becomes the previous copy too, so that nothing the file held before can come back
+  /// from there. A kill part-way leaves the old file, which is still whole.
+  void WriteBoth(std::string_view text);
 
  private:
   std::filesystem::path Beside(const std::string& suffix) const { return path.string() + suffix; }

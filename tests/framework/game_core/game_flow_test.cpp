@@ -110,6 +110,25 @@ TEST_F(GameFlowTest, ALevelIsWonAfterItsLastSubLevel) {
   EXPECT_EQ(Saved().CurrentLevelNumber, 2);
 }
 
+TEST_F(GameFlowTest, AWinAtTheLastLevelThatCanBeStoredIsKeptThere) {
+  AddResultScreen();
+  LoadCore();
+  Settle();
+  user->Data().CurrentLevelIndex.Set(UserModel::kLastLevelIndex);
+  user->Save();
+  StartLevel();
+  CompleteSubLevel();
+  ASSERT_EQ(CompleteSubLevel(), "LevelCompleteState");
+  EXPECT_EQ(Saved().CurrentLevelIndex.Value(), UserModel::kLastLevelIndex);
+  EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+  // The replay is of that same level.
+  flow->OnLevelRestart();
+  Settle();
+  EXPECT_EQ(Saved().CurrentLevelIndex.Value(), UserModel::kLastLevelIndex);
+  EXPECT_EQ(Saved().CurrentLevelNumber, UserModel::kMostLevels);
+  EXPECT_EQ(Saved().AttemptsCount, 1);
+}
+
 TEST_F(GameFlowTest, TheResultScreenGetsTheFilledSessionAndCanReplayTheLevel) {
   AddResultScreen();
   LoadCore(R"("UnloadLevelBeforeResult": true)");
@@ -202,9 +221,14 @@ TEST_F(GameFlowTest, APositionPastTheLevelsEndFallsBackToItsFirstSubLevel) {
   LoadCore();
   Settle();
   user->Data().CurrentSubLevel.Set(2);
+  user->Save();
   EXPECT_EQ(UserExtension::GetTargetLevelId(*user, *Resolve<GameCoreConfig>()), "a1");
   EXPECT_THAT(log.TakeErrors(),
               ElementsAre("Can't start levelIndex(0) with subLevelIndex(2), because total sublevels 2"));
+  // Mended and saved, so that it is not met again on every start.
+  EXPECT_EQ(Saved().CurrentSubLevel.Value(), 0);
+  EXPECT_EQ(UserExtension::GetTargetLevelId(*user, *Resolve<GameCoreConfig>()), "a1");
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
   Option("ReloadLevel").press();
   EXPECT_TRUE(levels->IsLevel("a1"));
 }
