@@ -109,7 +109,7 @@ class Draft {
     for (int tries = 0;; ++tries) {
       name = stem.string() + kDraft + '-' + std::to_string(getpid()) + '-' + std::to_string(tries);
       if (make() >= 0) return;
-      // Nothing was made under the name if the call was cut short, so the next name does as well.
+      // A name that is taken, by anything at all, is passed over; so is one whose call a signal cut short.
       if ((errno != EEXIST && errno != EINTR) || tries == 100) {
         throw std::system_error(errno, std::generic_category(), name.string());
       }
