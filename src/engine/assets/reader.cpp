@@ -119,7 +119,7 @@ void InFile(const std::string& path, const std::function<void()>& work) {
 
 Reader::Reader(const Json& json, ReadContext& context, std::string step, const Reader* parent)
     : json(&json), context(&context), step(std::move(step)), parent(parent) {
-  if (parent) std::tie(least, most) = std::pair(parent->least, parent->most);
+  std::tie(least, most) = parent ? std::pair(parent->least, parent->most) : std::pair(context.least, context.most);
 }
 
 bool Reader::IsNull() const { return json->is_null(); }
@@ -366,13 +366,16 @@ std::optional<Field> FindField(Object& object, std::string_view path) {
 
 void ReadJson(std::string_view text, const Field& field, Dialect dialect) {
   const Json json = ParseJson(text, dialect);
-  ReadContext context{dialect};
+  ReadContext context{.dialect = dialect, .least = field.options.min, .most = field.options.max};
   field.type->read(Reader(json, context, std::string(field.name)), field.address);
 }
 
 bool ReadStoredRecord(std::string_view text, const Field& field, std::string_view record) {
   const Json json = ParseJson(text, Dialect::Record);
-  ReadContext context{Dialect::Record, nullptr, record.empty() ? "record" : record};
+  ReadContext context{.dialect = Dialect::Record,
+                      .record = record.empty() ? "record" : record,
+                      .least = field.options.min,
+                      .most = field.options.max};
   field.type->read(Reader(json, context, std::string(field.name)), field.address);
   return context.adjusted > 0;
 }

@@ -85,6 +85,8 @@ bool Preferences::Flush() {
   try {
     deleted ? file->WriteBoth(Serialize()) : file->Write(Serialize());
     changed = deleted = failing = false;
+  } catch (const DurableFile::Blocked&) {
+    // The file has said why, once. Like a full disk, every frame tries again, so that removing it is enough.
   } catch (const std::exception& problem) {
     if (!std::exchange(failing, true)) LogError("The preferences cannot be saved: {}", problem.what());
   }

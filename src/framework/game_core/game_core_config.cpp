@@ -19,6 +19,7 @@ void GameCoreConfig::OnContentRead() {
   if (!LevelsConfig || !LevelsConfigAddressable) {
     throw engine::ContentError("m_levelsConfig and m_levelsConfigAddressable must both be set");
   }
+  LevelsConfig->UseTable(LevelsConfigAddressable);
 }
 
 void GameCoreConfig::Inject(engine::Container& container) { container.InjectInto(*LevelsConfig); }

@@ -16,6 +16,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
@@ -95,16 +96,23 @@ TEST_F(PreferencesTest, ThePreviousCopyCanBeAskedForAsItWasWhenTheFileWasOpened)
   EXPECT_EQ(Store().GetPreviousString("other", "none"), "none");
 }
 
-TEST_F(PreferencesTest, APathThatIsNoRegularFileIsRefusedAndSetAsideLikeAnyDamage) {
+TEST_F(PreferencesTest, ASavePathThatIsNoRegularFileIsLeftAloneAndTheGamePlaysOnWithoutSaving) {
   Save(1);
   Save(2);
   std::filesystem::remove(file);
   ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
   Restart();  // It used to wait here for a writer that never came.
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("it is not a regular file")));
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("is not a regular file")));
   EXPECT_EQ(Store().GetInt("coins"), 1);
-  EXPECT_EQ(std::filesystem::status(file.string() + ".unreadable-1").type(), std::filesystem::file_type::fifo);
   Save(4);
+  Step(3);
+  EXPECT_FALSE(Store().Flush());
+  EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+  EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::fifo);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-1"));
+
+  std::filesystem::remove(file);
+  Step();
   Restart();
   EXPECT_EQ(Store().GetInt("coins"), 4);
 }
@@ -123,6 +131,10 @@ TEST_F(PreferencesTest, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNew) {
   }
   EXPECT_THAT(outcomes, ElementsAre(1, 2));
   EXPECT_GT(stops, 10);
+  // Each start removes what the killed saves left half done.
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".new"))) << "is left over";
+  }
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndThePreviousCopyUsed) {

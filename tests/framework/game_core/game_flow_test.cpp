@@ -10,8 +10,10 @@
 namespace framework {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct RewardData : UIPanelData {
@@ -74,6 +76,26 @@ TEST_F(GameFlowTest, ABrokenFirstLevelDoesNotHoldUpTheMenu) {
   LoadCore();
   EXPECT_EQ(Settle(), "MenuState");
   EXPECT_THAT(log.TakeErrors(), Contains("Level a1 could not be loaded"));
+}
+
+TEST_F(GameFlowTest, ARemoteListOfLevelsIsTakenOnlyIfTheTableCanLoadEverySubLevel) {
+  LoadCore();
+  LevelsConfig& catalogue = *Resolve<GameCoreConfig>()->LevelsConfig;
+  // "lost" is in the table, but its asset is not in the game.
+  for (const char* missing : {"NoSuchScene", "", "lost"}) {
+    const std::string list = fmt::format(R"([{{"level_id": "X", "sublevel_ids": ["b", "{}"]}}])", missing);
+    catalogue.SetJsonToConfig("levels_config_list", list);
+    EXPECT_THAT(
+        log.TakeWarnings(),
+        ElementsAre(AllOf(HasSubstr("levels_config_list = '" + list + "' is ignored"),
+                          HasSubstr(fmt::format("level 'X' has the sub-level '{}', which the game", missing)))));
+  }
+  EXPECT_EQ(UserExtension::GetTargetLevelId(*user, *Resolve<GameCoreConfig>()), "a1");
+
+  catalogue.SetJsonToConfig("levels_config_list", R"([{"level_id": "X", "sublevel_ids": ["b", "a2"]}])");
+  EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+  StartLevel();
+  EXPECT_TRUE(levels->IsLevel("b"));
 }
 
 TEST_F(GameFlowTest, TheMenuCanBeSkippedOrShowTheLevel) {
