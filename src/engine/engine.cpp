@@ -94,6 +94,7 @@ void Engine::RunFrame(float seconds, UtcTime wallTime) {
   Run(Phase::Animators);
   Run(Phase::AfterAnimators);
   world.RunLateFrame();
+  Run(Phase::BetweenSteps);
   Run(Phase::LateTick);
 
   Run(Phase::Effects);

@@ -26,8 +26,11 @@ enum class Phase {
   Tweens,
   Animators,
   AfterAnimators,  ///< Then comes every `OnLateFrame`.
-  LateTick,
-  Effects,  ///< Whatever only follows the final poses: particles, trails, ropes, sound.
+  /// What moves in fixed steps is put where it is drawn, part of the way along its last step. Until now every callback
+  /// has seen whole steps; from here on, until the next frame's input, everything is where the picture shows it.
+  BetweenSteps,
+  LateTick,  ///< Containers' late ticks, which see what the picture will show.
+  Effects,   ///< Whatever only follows the final poses: particles, trails, ropes, sound.
   Layout,
   Draw,  ///< Then come the end-of-frame waits and destruction.
   Save,

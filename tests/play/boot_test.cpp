@@ -7,6 +7,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "event/scheduling/event_config.h"
 #include "flow/startup/loading_panel.h"
 #include "framework/modules/geo/ip_api_service.h"
 #include "framework/modules/loading/loading_controller.h"
@@ -62,12 +63,14 @@ TEST_F(BootTest, TheLoadingScreenGivesWayToTheMenuAndASecondStartReadsWhatTheFir
   EXPECT_THAT(Texts(), Contains("Loading…"));
   // The boot scene's panel holds the loading screen's bar and text, which show the same progress.
   const auto panel = engine::Scenes::Find("Boot")->Find("LoadingPanel")->Get<flow::LoadingPanel>();
-  EXPECT_EQ(panel->sceneIDToLoad, 1);
   EXPECT_EQ(panel->loadingText->GetText(), engine::Format("{0}%", static_cast<int>(panel->sliderBar->Value() * 100)));
   ReachMenu();
   EXPECT_THAT(Texts(), testing::Not(Contains("Loading…")));
   EXPECT_THAT(TakeOutputNames("analytics"), Contains("game_complete_load").Times(1));
-  EXPECT_EQ(engine::Scenes::Find("Boot"), nullptr);
+  // The boot scene has given way to the game's, with the player's level behind the menu.
+  std::vector<std::string> scenes;
+  for (const engine::Scene* scene : engine::Scenes::All()) scenes.push_back(scene->Name());
+  EXPECT_THAT(scenes, testing::ElementsAre("GameScene", "Level01"));
   Service<framework::User>().SetCoinsCount(120);
   Service<framework::User>().Save();
 
@@ -183,21 +186,42 @@ struct Prices : framework::RemoteConfig {
 TEST_F(BootTest, RemoteValuesReachConfigsThatAreLoadedLaterAndBadOnesAreRefusedWithAWarning) {
   WriteContent("configs/Prices.json", R"({"$type": "Prices", "hat": 5})");
   options.registerTypes = [](engine::Registry& registry) { registry.Add<Prices>(); };
-  const std::vector<std::pair<std::string, std::string>> bad = {{"hat_price", "free"},
-                                                                {"levels_config_list", "[]"},
-                                                                {"result_claim_reward", "-100000"},
-                                                                {"random_skin_cost", "-1000"},
-                                                                {"random_skin_cost", "99999999999999999999"},
-                                                                {"ads_coins_add", "-1"},
-                                                                {"ability_ads_coins_add", "-300"},
-                                                                {"event_claim_reward", "-500"},
-                                                                {"session_number_to_show", "abc"},
-                                                                {"event_show_data", "[{"}};
-  options.remote = {{"hat_price", "70"}, {"defeat_type", "-1"}};
+  std::vector<std::pair<std::string, std::string>> bad = {{"hat_price", "free"},
+                                                          {"levels_config_list", "[]"},
+                                                          {"result_claim_reward", "-100000"},
+                                                          {"random_skin_cost", "-1000"},
+                                                          {"random_skin_cost", "99999999999999999999"},
+                                                          {"ads_coins_add", "-1"},
+                                                          {"ability_ads_coins_add", "-300"},
+                                                          {"event_claim_reward", "-500"},
+                                                          {"session_number_to_show", "abc"},
+                                                          {"event_show_data", "[{"},
+                                                          {"event_timer_minutes", "0"},
+                                                          {"event_player_health", "-5"},
+                                                          {"preview_repeat_hours", "-1"},
+                                                          {"item_spawn_start_chance", "101"},
+                                                          {"item_spawn_start_chance", "-1"}};
+  // A list naming a scene that the game lacks is refused whole, even when its other scenes are there.
+  const std::vector<std::string> lists = {R"([{"level_id":"X","sublevel_ids":["NoSuchScene"]}])",
+                                          R"([{"level_id":"X","sublevel_ids":[""]}])",
+                                          R"([{"level_id":"X","sublevel_ids":["Level02"]},{"sublevel_ids":["X"]}])"};
+  for (const std::string& list : lists) bad.emplace_back("levels_config_list", list);
+  // The least that each field takes: a one-minute run, the teaser whenever asked for, a drop on every kill.
+  options.remote = {{"hat_price", "70"},
+                    {"defeat_type", "-1"},
+                    {"event_timer_minutes", "1"},
+                    {"event_player_health", "1"},
+                    {"preview_repeat_hours", "0"},
+                    {"item_spawn_start_chance", "100"},
+                    {"session_count_for_repeat", "-2"}};
   options.remote.insert(options.remote.end(), bad.begin(), bad.end());
   LaunchToMenu();
   engine::Assets::ReleaseUnused();
   EXPECT_EQ(engine::Assets::Load<Prices>("Prices")->hat, 70);
+  const auto event = engine::Assets::Load<event::EventConfig>("event/EventConfig");
+  EXPECT_EQ(std::tuple(event->eventTimerInMunites, event->eventPlayerHealth, event->previewShowRepeatHours,
+                       event->itemSpawnChance, event->sessionCountForRepeat),
+            std::tuple(1, 1, 0, 100, -2));
 
   const auto game = engine::Assets::Load<gameplay::CustomGameConfig>("game/CustomGameConfig");
   EXPECT_EQ(game->GetConfigJson(),
@@ -210,6 +234,11 @@ TEST_F(BootTest, RemoteValuesReachConfigsThatAreLoadedLaterAndBadOnesAreRefusedW
   ASSERT_EQ(warned.size(), bad.size()) << fmt::format("{}", fmt::join(warned, "\n"));
   for (const auto& [name, text] : bad)
     EXPECT_THAT(warned, Contains(HasSubstr(fmt::format("{} = '{}' is", name, text))));
+
+  Press("playButton");
+  Until("CustomSubLevelStartState");
+  EXPECT_NE(engine::Scenes::Find("Level01"), nullptr);
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 }  // namespace

@@ -137,10 +137,34 @@ class CarelessPlayer : public LevelRoadTest {
   }
 };
 
+/// CLAWBIT_SIZES=360x640,720x1600 plays every careless run on those screens in turn, run by run, in place of their own.
+std::vector<engine::Vec2i> SweepSizes() {
+  std::vector<engine::Vec2i> sizes;
+  const char* wanted = std::getenv("CLAWBIT_SIZES");
+  for (std::string_view rest = wanted ? wanted : ""; !rest.empty();) {
+    const std::string_view item = rest.substr(0, rest.find(','));
+    rest.remove_prefix(std::min(rest.size(), item.size() + 1));
+    const std::size_t cross = item.find('x');
+    const auto width = engine::ParseInt(item.substr(0, cross));
+    const auto height = cross == std::string_view::npos ? std::nullopt : engine::ParseInt(item.substr(cross + 1));
+    if (!width || !height || *width < 1 || *height < 1)
+      ADD_FAILURE() << "CLAWBIT_SIZES: no size in " << item;
+    else
+      sizes.emplace_back(*width, *height);
+  }
+  return sizes;
+}
+/// The screen of run `run`: the one it plays on by itself, unless CLAWBIT_SIZES names others.
+engine::Vec2i SweepSize(int run, engine::Vec2i otherwise) {
+  static const std::vector<engine::Vec2i> sizes = SweepSizes();
+  return sizes.empty() ? otherwise : sizes[run % sizes.size()];
+}
+
 class Monkey : public CarelessPlayer, public testing::WithParamInterface<int> {};
 
 TEST_P(Monkey, LeavesAGameThatCanBeWon) {
   options.seed = GetParam();
+  options.size = SweepSize(GetParam(), options.size);
   options.channel = GetParam() % 3 == 0 ? "oppo" : "";
   options.remote = {{"random_skin_cost", "500"}, {"defeat_type", std::to_string(GetParam() / 2 % 2)}};
   // On odd seeds the event is there from the start.
@@ -180,7 +204,7 @@ class BossRoomMonkey : public CarelessPlayer, public testing::WithParamInterface
     // CLAWBIT_BOSS_SEED=N starts the seeds there.
     const char* first = std::getenv("CLAWBIT_BOSS_SEED");
     options.seed = engine::ParseInt(first ? first : "").value_or(0) + GetParam();
-    options.size = kSizes[GetParam() % std::size(kSizes)];
+    options.size = SweepSize(GetParam(), kSizes[GetParam() % std::size(kSizes)]);
     options.remote = {{"defeat_type", "0"}};
     LaunchToMenu();
     // As a player who has come that far, with coins to spare.
@@ -404,6 +428,7 @@ TEST_P(ScreenTourStop, TheWayThereShowsItsScreenAndAMonkeyThereLeavesAGameThatCa
   const char* first = std::getenv("CLAWBIT_TOUR_SEED");
   options.seed = engine::ParseInt(first ? first : "").value_or(0) +
                  (std::ranges::find(kScreens, screen.name, &Screen::name) - std::begin(kScreens));
+  options.size = SweepSize(options.seed, options.size);
   ASSERT_NO_FATAL_FAILURE(std::invoke(screen.reach, this));
   EXPECT_THAT(shown, testing::IsSupersetOf(screen.panels)) << "On the way to " << screen.name;
 

@@ -3,6 +3,7 @@
 
 #include "engine/inject/container.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "event/scheduling/event_show_controller.h"
 #include "event/scheduling/level_event_data.h"
@@ -368,6 +369,10 @@ TEST_F(EventPlay, TheShopSellsOnlyWhatIsPaidForAndClosesWhenSoldOut) {
   for (int gift = 0; gift < 3; ++gift) WatchVideo("rewardBtn");
   EXPECT_EQ(Coins(), 900);
   WatchVideo("adsButton");
+  StepSeconds(0.5);
+  for (const engine::CanvasGroup* face : PartsOf<engine::CanvasGroup>(UIPanels::AbilityShopPanel)) {
+    if (face->GetNode()->name == "Face") EXPECT_EQ(face->alpha, 1) << "a sold card stays solid";
+  }
   Press("buyButton");
   Press("buyButton");
   const std::vector<Json> sold = TakeAnalytics("game_upgrade_item");

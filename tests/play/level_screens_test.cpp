@@ -60,6 +60,14 @@ TEST_F(LevelScreensTest, ANewPlayerIsPaidForEachRoomAndTheWinAndFindsItAllAfterA
   EXPECT_THAT(Texts(), IsSupersetOf({"Level 2", "700"}));
 }
 
+TEST_F(LevelScreensTest, TheCountOfRoomsPassedStopsAtTheMostItCanHold) {
+  WriteFile(options.preferences, R"({"PassRoomIndex": 2147483647})");
+  StartShortLevel();
+  ClearRoom();
+  Quit();
+  EXPECT_EQ(Json::parse(ReadFile(options.preferences))["PassRoomIndex"], 2147483647);
+}
+
 TEST_F(LevelScreensTest, ACongratulationLeftOpenEndsItsPauseAndIsPaidByTheNextHud) {
   StartShortLevel();
   ClearRoom();

@@ -54,8 +54,9 @@ TEST_F(TutorialTest, TheBotGoesThroughEveryStepInOrderUnderItsHint) {
       "Tap the rocket!", "Now aim at his head!", "Grab his head, then drill!"};
   constexpr int kNone = -1;
   std::vector<std::pair<int, int>> seen;
+  // The room's banner keeps the hints back until it has gone, so a step is noted with the hint that follows it.
   const auto note = [&] {
-    if (!IsPlaying() || (!seen.empty() && seen.back().first == TutorialStep())) return;
+    if (!IsPlaying() || Shows("Room clear!") || (!seen.empty() && seen.back().first == TutorialStep())) return;
     const auto* hint = std::ranges::find_if(hints, [&](const std::string& words) { return Shows(words); });
     seen.emplace_back(TutorialStep(), hint == std::end(hints) ? kNone : static_cast<int>(hint - hints));
   };
@@ -104,8 +105,15 @@ TEST_F(TutorialTest, NoHintShowsBesideTheRoomsBannerAndTheHintOfTheStepComesBack
   ClearRoom();
   EXPECT_TRUE(Shows("Room clear!"));
   for (const std::string& hint : hints) EXPECT_FALSE(Shows(hint)) << hint;
-  // Once it has gone, the walk on is under way and that hint is back.
+  // It stays away while the banner closes, and is back for the walk on once the banner has gone.
   Press("btnOk");
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (!Shows("Room clear!")) return true;
+        for (const std::string& hint : hints) EXPECT_FALSE(Shows(hint)) << hint << " beside the closing banner";
+        return false;
+      },
+      1));
   ASSERT_EQ(TutorialStep(), Tutorial::kDrillStop);
   EXPECT_TRUE(Shows("Get ready!"));
 }

@@ -35,10 +35,19 @@ class WeaponsTest : public testing_support::EnemyTest {
 
   static engine::Vec3 ClawPosition() { return Service<HookController>().View().Skin().HookParent().Position(); }
 
+  /// Whether the node is the claw, the rope or below them: gear only while the claw is in the hand.
+  static bool OfTheClaw(const engine::Node* node) {
+    const HookSkinView& skin = Service<HookController>().View().Skin();
+    for (; node; node = node->Parent()) {
+      if (node == &skin.HookParent() || node == skin.cursor->GetNode()) return true;
+    }
+    return false;
+  }
+
   /// What is wrong with the arm from `shoulder` to the skin's wrist: its sleeves must run from the one to the other,
-  /// each partly inside the next and at the size of the hand, and every part of the weapon must be drawn over the world
-  /// (but not what it holds).
-  static std::string ArmFault(std::string_view weapon, std::string_view shoulder, bool holding = false) {
+  /// each partly inside the next and at the size of the hand, and every part of the weapon but the claw and its rope
+  /// must be drawn over the world.
+  static std::string ArmFault(std::string_view weapon, std::string_view shoulder) {
     engine::Node& root = *Level().Find(weapon);
     const engine::Vec3 from = root.Find(shoulder)->Position();
     const engine::Vec3 to = root.Find("Wrist")->Position();
@@ -58,9 +67,25 @@ class WeaponsTest : public testing_support::EnemyTest {
         return fmt::format("sleeve {} has come out of the one before", i + 1);
     }
     for (const auto* renderer : root.GetAllInChildren<engine::Renderer>(engine::Inactive::Include)) {
-      if (!renderer->foreground && !holding) return renderer->GetNode()->Path() + " can be hidden by the world";
+      if (!renderer->foreground && !OfTheClaw(renderer->GetNode()))
+        return renderer->GetNode()->Path() + " can be hidden by the world";
     }
     return "";
+  }
+
+  /// The renderers of the claw and the rope.
+  static std::vector<engine::Ref<engine::Renderer>> ClawParts() {
+    std::vector<engine::Ref<engine::Renderer>> parts;
+    for (auto* renderer : Level().Find("Grapple")->GetAllInChildren<engine::Renderer>(engine::Inactive::Include)) {
+      if (OfTheClaw(renderer->GetNode())) parts.emplace_back(renderer);
+    }
+    return parts;
+  }
+  /// How many of them are drawn over the world, and how many are not.
+  static std::pair<int, int> OverTheWorld(const std::vector<engine::Ref<engine::Renderer>>& parts) {
+    std::pair<int, int> counts;
+    for (const auto& renderer : parts) ++(renderer->foreground ? counts.first : counts.second);
+    return counts;
   }
 
   static constexpr float kSleeveLength = 1;
@@ -92,9 +117,9 @@ TEST_F(WeaponsTest, TheDrillHitsAtItsRateWhileTheFingerIsDownAndThenCools) {
 TEST_F(WeaponsTest, EachArmReachesFromItsShoulderToItsHandAtTheHandsSizeAndOverTheWorld) {
   OpenStop({Dummy("Near", 0.9f, 2.6f), Dummy("Far", -1.5f, 5)});
   const float hand = Level().Find("DrillSkin/Glove")->WorldScale().x;
-  const auto check = [&](std::string_view when, bool holding = false) {
+  const auto check = [&](std::string_view when) {
     EXPECT_EQ(ArmFault("Drill", "Shoulder"), "") << "the drill, " << when;
-    EXPECT_EQ(ArmFault("Grapple", "Shoulder", holding), "") << "the grapple, " << when;
+    EXPECT_EQ(ArmFault("Grapple", "Shoulder"), "") << "the grapple, " << when;
   };
   Step();
   check("at rest");
@@ -108,7 +133,74 @@ TEST_F(WeaponsTest, EachArmReachesFromItsShoulderToItsHandAtTheHandsSizeAndOverT
   EXPECT_FLOAT_EQ(Level().Find("DrillSkin/Glove")->WorldScale().x, hand);
   session->finger.Up();
   Catch(*Find<HostileNPC>("Far"));
-  check("holding", true);
+  check("holding");
+}
+
+TEST_F(WeaponsTest, TheDrillsArmHoldsTogetherAtEveryReachThatTheDrillCanTake) {
+  // At the edge of the drill's reach, ahead and to either side, low and high; then one that flies off once drilled,
+  // as a body thrown by the claw does, with the tip following it.
+  const std::vector<std::pair<float, float>> places = {{0, 3.2f}, {-1, 3}, {1.1f, 3}, {-0.7f, 2.3f}};
+  float furthest = 0;
+  for (const auto& [x, z] : places) {
+    OpenStop({Dummy("Dummy", x, z)});
+    const auto dummy = Find<HostileNPC>("Dummy");
+    std::vector<std::pair<float, playtest::Json>> reachable;
+    for (const playtest::Json& target : Look("targets")) {
+      if (target["root"] == dummy->InstanceId() && target["drill"]) reachable.emplace_back(target["distance"], target);
+    }
+    ASSERT_GE(reachable.size(), 3u) << x << ", " << z;
+    std::ranges::sort(reachable, std::greater{}, [](const auto& entry) { return entry.first; });
+    for (const auto& [distance, target] : std::span(reachable).first(3)) {
+      furthest = std::max(furthest, distance);
+      session->finger.Down({target["x"].get<int>(), target["y"].get<int>()});
+      for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        ASSERT_EQ(ArmFault("Drill", "Shoulder"), "")
+            << target["part"] << " at " << x << ", " << z << ", frame " << frame;
+      }
+      EXPECT_GT(Heat(), 0) << target["part"] << " at " << x << ", " << z << ": the tip got there";
+      session->finger.Up();
+      StepSeconds(0.5);
+    }
+  }
+  EXPECT_GT(furthest, 3.2f);
+  OpenStop({Dummy("Dummy", 0.9f, 2.6f)});
+  const auto dummy = Find<HostileNPC>("Dummy");
+  const DrillController& drill = Service<DrillController>();
+  session->finger.Down(PixelOf(*dummy));
+  ASSERT_TRUE(StepUntil([&] { return Heat() > 0; }, 1));
+  engine::Node& body = *dummy->GetNode();
+  for (int frame = 0; frame < 30; ++frame) {
+    body.SetPosition(body.Position() + engine::Vec3(0.1f, 0.05f, 0.4f));
+    Step();
+    ASSERT_TRUE(drill.Active()) << frame;
+    ASSERT_EQ(ArmFault("Drill", "Shoulder"), "") << "chasing, frame " << frame;
+  }
+  EXPECT_GT(glm::distance(Level().Find("Drill/Shoulder")->Position(), Level().Find("DrillSkin/Wrist")->Position()),
+            2.5f)
+      << "at full stretch";
+}
+
+TEST_F(WeaponsTest, TheClawIsGearInTheHandAndInTheWorldOnceItLeavesIt) {
+  OpenStop({Dummy("Far", 0, 20), Dummy("Near", -1.5f, 5)});
+  const auto claw = ClawParts();
+  const int parts = static_cast<int>(claw.size());
+  EXPECT_GT(parts, 1);
+  EXPECT_EQ(OverTheWorld(claw), std::make_pair(parts, 0)) << "at rest";
+  const auto shoot = [&](std::string_view target) {
+    session->Tap(PixelOf(*Find<HostileNPC>(target)));
+    for (int frame = 0; Is("hookOut") && frame < 60; ++frame) {
+      EXPECT_EQ(OverTheWorld(claw), std::make_pair(0, parts)) << target << ", frame " << frame;
+      EXPECT_EQ(ArmFault("Grapple", "Shoulder"), "") << target << ", frame " << frame;
+      Step();
+    }
+    EXPECT_EQ(OverTheWorld(claw), std::make_pair(parts, 0)) << target << ", home";
+  };
+  shoot("Far");
+  StepSeconds(0.6);
+  shoot("Near");
+  EXPECT_TRUE(Is("holding"));
+  EXPECT_EQ(ArmFault("Drill", "Shoulder"), "");
 }
 
 TEST_F(WeaponsTest, NoWayOfEndingATouchLeavesTheDrillRunning) {

@@ -13,7 +13,9 @@ Run a script with `blender -b --factory-startup --python-exit-code 1 -P tools/as
 """
 
 import contextlib
+import io
 import math
+import sys
 from collections import namedtuple
 from pathlib import Path
 
@@ -354,11 +356,30 @@ def clear():
     data.batch_remove([*data.objects, *data.meshes, *data.armatures, *data.actions, *data.materials])
 
 
+# On every export, Blender's glTF add-on looks for its Draco library and prints an ERROR line when it is not there. The
+# models are written without Draco compression, so the line means nothing here and is left out.
+DRACO_NOTICE = "Draco mesh compression is not available"
+
+
+@contextlib.contextmanager
+def _without(notice):
+    """Passes on what the block prints, but for the lines that hold `notice`."""
+    printed = io.StringIO(), io.StringIO()
+    try:
+        with contextlib.redirect_stdout(printed[0]), contextlib.redirect_stderr(printed[1]):
+            yield
+    finally:
+        for text, stream in zip(printed, (sys.stdout, sys.stderr)):
+            stream.write("".join(line for line in text.getvalue().splitlines(True) if notice not in line))
+            stream.flush()
+
+
 def export(name, **options):
     """Writes the scene to content/models/NAME.glb."""
     path = CONTENT / "models" / f"{name}.glb"
     path.parent.mkdir(parents=True, exist_ok=True)
-    bpy.ops.export_scene.gltf(filepath=str(path), export_format="GLB", **options)
+    with _without(DRACO_NOTICE):
+        bpy.ops.export_scene.gltf(filepath=str(path), export_format="GLB", **options)
 
 
 @contextlib.contextmanager

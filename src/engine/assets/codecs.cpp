@@ -10,10 +10,7 @@ void ReadValue(const Reader& in, bool& value) { value = in.Bool(); }
 void ReadValue(const Reader& in, double& value) { value = in.Number(); }
 void ReadValue(const Reader& in, std::string& value) { value = in.IsNull() ? std::string() : in.Text(); }
 
-void ReadValue(const Reader& in, float& value) {
-  constexpr double kLargest = std::numeric_limits<float>::max();
-  value = static_cast<float>(in.Number(-kLargest, kLargest));
-}
+void ReadValue(const Reader& in, float& value) { value = in.Float(); }
 
 template <int N, class T>
 void ReadValue(const Reader& in, glm::vec<N, T>& value) {

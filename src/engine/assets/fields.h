@@ -18,7 +18,8 @@ std::optional<Field> FindField(Object& object, std::string_view path);
 
 enum class JsonStyle { Compact, Indented };
 
-/// Reads JSON text into a field. Throws `ContentError`, and may by then have filled part of it.
+/// Reads JSON text into a field, whose range its numbers must keep to. Throws `ContentError`, and may by then have
+/// filled part of it.
 void ReadJson(std::string_view text, const Field& field, Dialect dialect);
 /// Reads a record that the game stored, in the record dialect. A number beyond its type or its field's range is not
 /// refused but brought into the range, with a warning naming `record` and the field: people edit saves by hand.

@@ -119,7 +119,7 @@ void InFile(const std::string& path, const std::function<void()>& work) {
 
 Reader::Reader(const Json& json, ReadContext& context, std::string step, const Reader* parent)
     : json(&json), context(&context), step(std::move(step)), parent(parent) {
-  if (parent) std::tie(least, most) = std::pair(parent->least, parent->most);
+  std::tie(least, most) = parent ? std::pair(parent->least, parent->most) : std::pair(context.least, context.most);
 }
 
 bool Reader::IsNull() const { return json->is_null(); }
@@ -156,6 +156,26 @@ double Reader::Number(double min, double max) const {
   if (value >= lowest && value <= highest) return value;
   if (context->record.empty()) Fail(fmt::format("expected a number from {} to {}", lowest, highest));
   const double kept = std::clamp(value, lowest, highest);
+  Adjusted(fmt::format("{}", kept));
+  return kept;
+}
+
+float Reader::Float() const {
+  if (!IsNumber()) Fail("expected a number");
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  // From here on a double rounds to infinity; below it, to a float no larger than the largest one.
+  constexpr double kRoundsToInfinity = 0x1.ffffffp127;
+  const double lowest = std::max(-kLargest, least);
+  const double highest = std::min(kLargest, most);
+  const auto value = json->get<double>();
+  if (value >= lowest && value <= highest) return static_cast<float>(value);
+  // The shortest text of the largest float, "3.4028235e38", is a little more than that float as a double.
+  if (std::abs(value) < kRoundsToInfinity) {
+    const auto rounded = static_cast<float>(value);
+    if (rounded >= lowest && rounded <= highest) return rounded;
+  }
+  if (context->record.empty()) Fail(fmt::format("expected a number from {} to {}", lowest, highest));
+  const auto kept = static_cast<float>(std::clamp(value, lowest, highest));
   Adjusted(fmt::format("{}", kept));
   return kept;
 }
@@ -346,13 +366,16 @@ std::optional<Field> FindField(Object& object, std::string_view path) {
 
 void ReadJson(std::string_view text, const Field& field, Dialect dialect) {
   const Json json = ParseJson(text, dialect);
-  ReadContext context{dialect};
+  ReadContext context{.dialect = dialect, .least = field.options.min, .most = field.options.max};
   field.type->read(Reader(json, context, std::string(field.name)), field.address);
 }
 
 bool ReadStoredRecord(std::string_view text, const Field& field, std::string_view record) {
   const Json json = ParseJson(text, Dialect::Record);
-  ReadContext context{Dialect::Record, nullptr, record.empty() ? "record" : record};
+  ReadContext context{.dialect = Dialect::Record,
+                      .record = record.empty() ? "record" : record,
+                      .least = field.options.min,
+                      .most = field.options.max};
   field.type->read(Reader(json, context, std::string(field.name)), field.address);
   return context.adjusted > 0;
 }

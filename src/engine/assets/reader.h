@@ -51,6 +51,8 @@ class Reader {
   std::int64_t Integer(std::int64_t min, std::int64_t max) const;
   double Number(double min = -std::numeric_limits<double>::max(),
                 double max = std::numeric_limits<double>::max()) const;
+  /// A number as the float it becomes, so that what a float is written as reads back as that float.
+  float Float() const;
   const std::string& Text() const;
 
   std::size_t Count() const;

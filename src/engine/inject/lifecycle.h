@@ -19,7 +19,8 @@ class ITickable {
   virtual void Tick() = 0;
 };
 
-/// Called every frame, after every `OnLateFrame`.
+/// Called every frame, after every `OnLateFrame`, with all that moves in fixed steps where the picture will show it:
+/// the place to fit what is drawn to what is drawn.
 class ILateTickable {
  public:
   virtual ~ILateTickable() = default;

@@ -18,10 +18,9 @@ constexpr float kTautSlack = 1.007f;
 constexpr float kCarried = 0.85f;
 constexpr int kSides = 8;
 
-/// A rope up to this many times as long as its span still lies in one bow, held the more firmly the tighter it is; a
-/// slacker one hangs and swings freely. Well over one: a reel set from where a frame's callbacks see the ends, a fixed
-/// step ahead of where a tweened end is drawn, leaves a rope that flies out a third longer than its span for a frame.
-constexpr float kBowedSlack = 2.0f;
+/// A rope up to this many times as long as its span is nearly taut, and still lies in one bow, held the more firmly
+/// the tighter it is; a slacker one hangs and swings freely.
+constexpr float kBowedSlack = 1.25f;
 
 /// Pulls `point` to within `reach` of `anchor`.
 Vec3 Tethered(Vec3 point, Vec3 anchor, float reach) { return anchor + ClampLength(point - anchor, reach); }

@@ -1,5 +1,8 @@
 #include "engine/platform/preferences.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
@@ -15,8 +18,9 @@ void Preferences::Open(const std::filesystem::path& path) {
   Flush();
   values.clear();
   previous.clear();
+  deleted = false;
   file = std::make_unique<DurableFile>(path);
-  changed = !file->Read([this](const std::string& text) { values = Parse(text); });
+  changed = !file->Read([&](const std::string& text) { values = Parse(text, path.string()); });
   // Read now: the first write makes the present file the previous copy.
   file->ReadPrevious([this](const std::string& text) { previous = Parse(text); });
 }
@@ -37,6 +41,19 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value ? *value : std::string(fallback);
 }
 
+std::string Preferences::GetText(std::string_view key) const {
+  const auto entry = values.find(key);
+  if (entry == values.end()) return {};
+  return std::visit(
+      [](const auto& held) -> std::string {
+        using Held = std::decay_t<decltype(held)>;
+        if constexpr (std::is_same_v<Held, int>) return std::to_string(held);
+        if constexpr (std::is_same_v<Held, std::string>) return held;
+        if constexpr (std::is_same_v<Held, Foreign>) return held.json;
+      },
+      entry->second);
+}
+
 std::string Preferences::GetPreviousString(std::string_view key, std::string_view fallback) const {
   const std::string* value = Find<std::string>(previous, key);
   return value ? *value : std::string(fallback);
@@ -48,35 +65,65 @@ void Preferences::Set(std::string_view key, Value value) {
   entry->second = std::move(value);
 }
 
-void Preferences::DeleteKey(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
+void Preferences::DeleteKey(std::string_view key) {
+  const bool held = values.erase(std::string(key)) > 0;
+  const bool heldBefore = previous.erase(std::string(key)) > 0;
+  deleted |= held || heldBefore;
+  changed |= held || heldBefore;
+}
 
 void Preferences::DeleteAll() {
-  changed |= !values.empty();
+  const bool any = !values.empty() || !previous.empty();
   values.clear();
+  previous.clear();
+  deleted |= any;
+  changed |= any;
 }
 
 bool Preferences::Flush() {
   if (!changed || !file) return true;
   try {
-    file->Write(Serialize());
-    changed = failing = false;
+    deleted ? file->WriteBoth(Serialize()) : file->Write(Serialize());
+    changed = deleted = failing = false;
+  } catch (const DurableFile::Blocked&) {
+    // The file has said why, once. Like a full disk, every frame tries again, so that removing it is enough.
   } catch (const std::exception& problem) {
     if (!std::exchange(failing, true)) LogError("The preferences cannot be saved: {}", problem.what());
   }
   return !changed;
 }
 
-Preferences::Values Preferences::Parse(const std::string& text) {
+namespace {
+
+bool FitsInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+  if (!value.is_number_integer()) return false;
+  const auto number = value.get<std::int64_t>();
+  return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+Preferences::Values Preferences::Parse(const std::string& text, const std::string& where) {
   const auto document = nlohmann::json::parse(text);
   if (!document.is_object()) throw std::runtime_error("it is not a JSON object");
   Values parsed;
   for (const auto& [key, value] : document.items()) {
     if (value.is_string()) {
       parsed[key] = value.get<std::string>();
-    } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
+    } else if (FitsInt(value)) {
       parsed[key] = value.get<int>();
     } else {
-      throw std::runtime_error(fmt::format("\"{}\" is neither a string nor a 32-bit integer", key));
+      // One value that this version cannot hold costs only itself.
+      Foreign foreign{value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+      if (!where.empty()) {
+        constexpr std::size_t kShown = 80;
+        const std::string shown = foreign.json.size() > kShown ? foreign.json.substr(0, kShown) + "..." : foreign.json;
+        LogWarning(
+            "{}: \"{}\" holds {}, which is neither a string nor a 32-bit integer; it is not used, and kept as it is",
+            where, key, shown);
+      }
+      parsed[key] = std::move(foreign);
     }
   }
   return parsed;
@@ -84,7 +131,17 @@ Preferences::Values Preferences::Parse(const std::string& text) {
 
 std::string Preferences::Serialize() const {
   auto document = nlohmann::json::object();
-  for (const auto& [key, value] : values) std::visit([&](const auto& held) { document[key] = held; }, value);
+  for (const auto& [key, value] : values) {
+    std::visit(
+        [&](const auto& held) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(held)>, Foreign>) {
+            document[key] = nlohmann::json::parse(held.json);
+          } else {
+            document[key] = held;
+          }
+        },
+        value);
+  }
   // One string that is not UTF-8 must not keep everything else from being saved.
   return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }

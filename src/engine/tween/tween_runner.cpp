@@ -8,7 +8,7 @@ namespace engine {
 TweenRunner::TweenRunner() {
   Engine::On(Phase::FixedTweens).Add(this, &TweenRunner::OnFixedStep);
   Engine::On(Phase::Tweens).Add(this, &TweenRunner::OnFrame);
-  Engine::On(Phase::LateTick).Add(this, &TweenRunner::ShowBetweenSteps);
+  Engine::On(Phase::BetweenSteps).Add(this, &TweenRunner::ShowBetweenSteps);
   Engine::On(Phase::Input).Add(this, &TweenRunner::ShowLastStep);
 }
 
@@ -41,7 +41,8 @@ void TweenRunner::OnFrame() {
 }
 
 /// Dynamic bodies are drawn that far along the last step too, so what hangs from a tweened body stays with it. This
-/// comes after the game's callbacks and is undone before the next ones, which go on seeing whole steps.
+/// comes after every frame callback and is undone before the next ones, which go on seeing whole steps. Only the late
+/// ticks, and what follows the final poses, see it.
 void TweenRunner::ShowBetweenSteps() { ShowFixedTweens((1 - Time::FixedStepFraction()) * Time::kFixedDelta); }
 
 void TweenRunner::ShowLastStep() { ShowFixedTweens(0); }

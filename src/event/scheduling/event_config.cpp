@@ -41,14 +41,14 @@ void EventRewardData::Describe(engine::Fields& fields) {
 void EventConfig::Describe(engine::Fields& fields) {
   fields("sessionNumberToShow", sessionNumberToShow, {.remote = "session_number_to_show"});
   fields("sessionCountForRepeat", sessionCountForRepeat, {.remote = "session_count_for_repeat"});
-  fields("eventTimerInMunites", eventTimerInMunites, {.remote = "event_timer_minutes"});
+  fields("eventTimerInMunites", eventTimerInMunites, {.remote = "event_timer_minutes", .min = 1});
   fields("EventShowDatas", EventShowDatas, {.remote = "event_show_data"});
   fields("levelsSequense", levelsSequense);
-  fields("previewShowRepeatHours", previewShowRepeatHours, {.remote = "preview_repeat_hours"});
+  fields("previewShowRepeatHours", previewShowRepeatHours, {.remote = "preview_repeat_hours", .min = 0});
   fields("rewardData", rewardData);
-  fields("itemSpawnChance", itemSpawnChance, {.remote = "item_spawn_start_chance"});
+  fields("itemSpawnChance", itemSpawnChance, {.remote = "item_spawn_start_chance", .min = 0, .max = 100});
   fields("itemsToSpawn", itemsToSpawn);
-  fields("eventPlayerHealth", eventPlayerHealth, {.remote = "event_player_health"});
+  fields("eventPlayerHealth", eventPlayerHealth, {.remote = "event_player_health", .min = 1});
 }
 
 float EventConfig::GetDelay(int sessionsTries) const {

@@ -67,18 +67,20 @@ class EventConfig final : public framework::RemoteConfig {
 
   /// The first session in which the event is offered.
   int sessionNumberToShow = 0;
-  /// It is offered again every that many sessions; with 0, never.
+  /// It is offered again every that many sessions, whichever the sign; with 0, never.
   int sessionCountForRepeat = 0;
+  /// How long a run lasts; at least a minute.
   int eventTimerInMunites = 300;
   std::vector<EventShowData> EventShowDatas;
   std::vector<EventLevelConfig> levelsSequense;
-  /// The least time between two showings of the teaser.
+  /// The least time between two showings of the teaser; never below 0.
   int previewShowRepeatHours = 5;
   /// In the order in which they are claimed.
   std::vector<EventRewardData> rewardData;
-  /// The chance that a killed enemy drops an item, in percent.
+  /// The chance that a killed enemy drops an item, in percent: from 0 to 100.
   int itemSpawnChance = 15;
   std::vector<engine::TemplateOf<FactoryItem>> itemsToSpawn;
+  /// The player's hit points in an event level; at least 1.
   int eventPlayerHealth = 100;
 };
 

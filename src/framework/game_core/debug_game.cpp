@@ -69,7 +69,7 @@ void DebugGame::SetCoinsCount(double coins) {
 int DebugGame::LevelNumber() const { return User->Data().CurrentLevelIndex.Value() + 1; }
 
 void DebugGame::SetLevelNumber(int number) {
-  if (number >= 1) User->Data().CurrentLevelIndex.Set(number - 1);
+  if (number >= 1) User->Data().CurrentLevelIndex.Set(std::min(number, UserModel::kMostLevels) - 1);
 }
 
 std::string DebugGame::LevelId() const {

@@ -31,9 +31,9 @@ class GameCoreConfig final : public RemoteConfig {
 };
 
 namespace UserExtension {
-/// The id of the sub-level that the user is to play next. A position past the level's end is logged, and gives its
-/// first sub-level.
-std::string GetTargetLevelId(const User& user, const GameCoreConfig& config);
+/// The id of the sub-level that the user is to play next. A position past the level's end is logged, gives its first
+/// sub-level and is saved as that.
+std::string GetTargetLevelId(User& user, const GameCoreConfig& config);
 }  // namespace UserExtension
 
 }  // namespace framework

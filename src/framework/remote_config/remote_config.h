@@ -14,12 +14,17 @@ namespace framework {
 ///
 ///   fields("winReward", winReward, {.remote = "result_claim_reward"});
 ///
-/// Its type decides how the text is parsed (see remote_field.h). Nobody is told of a change, so read such a field
-/// each time it is needed. The service finds configs by their files: do not write one in place inside another.
+/// Its type decides how the text is parsed (see remote_field.h), and a range keeps out what the game cannot mean:
+///
+///   fields("itemSpawnChance", itemSpawnChance, {.remote = "item_spawn_start_chance", .min = 0, .max = 100});
+///
+/// Nobody is told of a change, so read such a field each time it is needed. The service finds configs by their files:
+/// do not write one in place inside another.
 class RemoteConfig : public engine::Config {
  public:
-  /// Sets every field with that remote name. An unknown name changes nothing. A text that does not parse, or that
-  /// `RemoteProblem` refuses, changes nothing either, and is named in a warning: the values come from outside.
+  /// Sets every field with that remote name. An unknown name changes nothing. A text that does not parse, holds a
+  /// number beyond the range that the field declares, or that `RemoteProblem` refuses, changes nothing either, and is
+  /// named in a warning: the values come from outside.
   void SetJsonToConfig(std::string_view fieldName, std::string_view value);
   /// One line for each remote field, for diagnostics.
   std::string GetConfigJson();

@@ -25,7 +25,7 @@ class IItem {
 class Item : public engine::Object, public IItem {
  public:
   /// More than any game pays out, and small enough that one coin more still counts: a double holds every whole number
-  /// up to 2^53. A stored amount is brought into [0, kMostValue].
+  /// up to 2^53. A stored amount is brought into [-kMostValue, kMostValue], and coins into [0, kMostValue].
   static constexpr double kMostValue = 1e12;
 
   void Describe(engine::Fields& fields) override;

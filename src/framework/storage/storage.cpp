@@ -16,10 +16,8 @@ std::string WriteRecord(IPersistence& object) {
   return engine::WriteJson(object.Persistence(), engine::JsonStyle::Indented);
 }
 
-/// A number under a record's key reads as its digits, so that it is set aside like any other damage.
-std::string StoredText(const std::string& key) {
-  return Store().HasKey(key) ? Store().GetString(key, std::to_string(Store().GetInt(key))) : std::string();
-}
+/// A number or any other value under a record's key reads as its JSON, so that it is set aside like any other damage.
+std::string StoredText(const std::string& key) { return Store().GetText(key); }
 
 /// Why the text is no record of the object, or nothing when it has been read into it. A record whose values had to
 /// be brought into range is stored again as it now is, so that the next load finds them mended.
@@ -48,14 +46,16 @@ void SetAside(const std::string& key, const std::string& text) {
 }  // namespace
 
 engine::Observable<bool> Storage::HasProperty(const std::string& propertyName) {
-  return engine::Observable<bool>::Return(!StoredText(propertyName).empty());
+  // A record that is gone from the file but whole in its previous copy is there to be loaded, not made anew.
+  return engine::Observable<bool>::Return(!StoredText(propertyName).empty() ||
+                                          !Store().GetPreviousString(propertyName).empty());
 }
 
 engine::Observable<bool> Storage::Load(IPersistence& loadingObject, const std::string& keyName) {
   const std::string text = StoredText(keyName);
+  if (text.empty()) return Recover(loadingObject, keyName);
   const auto problem = TryRead(loadingObject, keyName, text);
   if (!problem) return engine::Observable<bool>::Return(true);
-  if (text.empty()) return engine::Observable<bool>::Return(false);
 
   engine::LogError("Error on load {0} by key '{1}': {2}", loadingObject.FullTypeName(), keyName, *problem);
   SetAside(keyName, text);
@@ -68,6 +68,20 @@ engine::Observable<bool> Storage::Load(IPersistence& loadingObject, const std::s
   engine::LogWarning("'{}' is taken from the previous copy of the saved data", keyName);
   // Puts the good text back, so that the damage is not found again by the next load.
   if (StoredText(keyName) == text) Store().SetString(keyName, previous);
+  return engine::Observable<bool>::Return(true);
+}
+
+engine::Observable<bool> Storage::Recover(IPersistence& loadingObject, const std::string& keyName) {
+  const std::string previous = Store().GetPreviousString(keyName);
+  if (previous.empty()) return engine::Observable<bool>::Return(false);
+  if (const auto problem = TryRead(loadingObject, keyName, previous)) {
+    engine::LogError("Error on load {0} by key '{1}': it is missing, and its previous copy cannot be read: {2}",
+                     loadingObject.FullTypeName(), keyName, *problem);
+    SetAside(keyName, previous);
+    return engine::Observable<bool>::Return(false);
+  }
+  engine::LogWarning("'{}' is missing from the saved data, and is taken from its previous copy", keyName);
+  if (StoredText(keyName).empty()) Store().SetString(keyName, previous);
   return engine::Observable<bool>::Return(true);
 }
 

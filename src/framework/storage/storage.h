@@ -37,7 +37,8 @@ class IStorage {
   /// Whether there is any text under the key.
   virtual engine::Observable<bool> HasProperty(const std::string& propertyName) = 0;
   /// Text that cannot be read is kept under the key plus ".unreadable" (then "-2", "-3"...), and the record is taken
-  /// from the previous copy of the saved data if it can be read there. On false the object keeps its record.
+  /// from the previous copy of the saved data if it can be read there; so is a record that is missing or empty. On
+  /// false the object keeps its record.
   virtual engine::Observable<bool> Load(IPersistence& loadingObject, const std::string& keyName) = 0;
   virtual void Save(IPersistence& savingObject, const std::string& keyName) = 0;
 };
@@ -50,6 +51,10 @@ class Storage final : public engine::Object, public IStorage {
   engine::Observable<bool> HasProperty(const std::string& propertyName) override;
   engine::Observable<bool> Load(IPersistence& loadingObject, const std::string& keyName) override;
   void Save(IPersistence& savingObject, const std::string& keyName) override;
+
+ private:
+  /// Reads a record that is not in the saved data from the previous copy, and puts it back.
+  static engine::Observable<bool> Recover(IPersistence& loadingObject, const std::string& keyName);
 };
 
 }  // namespace framework

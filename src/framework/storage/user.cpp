@@ -102,7 +102,9 @@ void User::UnequipItem(const ItemPtr& item) {
 
 void User::IncAttemptsCount() {
   UserModel& record = Data();
-  record.AttemptsCount = record.AttemptsLevel == record.CurrentLevelIndex.Value() ? record.AttemptsCount + 1 : 1;
+  const bool again = record.AttemptsLevel == record.CurrentLevelIndex.Value();
+  // Stops at the most that can be stored, which a load would otherwise bring back down with a warning.
+  record.AttemptsCount = again ? std::min(record.AttemptsCount + 1, UserModel::kMostLevels) : 1;
   record.AttemptsLevel = record.CurrentLevelIndex.Value();
   Save();
 }

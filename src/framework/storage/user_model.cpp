@@ -23,9 +23,9 @@ void UserModel::Describe(engine::Fields& fields) {
   fields("CurrentTimeBonus", CurrentTimeBonus);
   fields("IsBonusTimeActive", IsBonusTimeActive);
   fields("CurrentLevelNumber", CurrentLevelNumber, {.min = 1, .max = kMostLevels});
-  fields("CurrentLevelIndex", CurrentLevelIndex, {.min = 0, .max = kMostLevels - 1});
+  fields("CurrentLevelIndex", CurrentLevelIndex, {.min = 0, .max = kLastLevelIndex});
   fields("CurrentSubLevel", CurrentSubLevel, {.min = 0, .max = kMostLevels});
-  fields("AttemptsLevel", AttemptsLevel, {.min = -1, .max = kMostLevels - 1});
+  fields("AttemptsLevel", AttemptsLevel, {.min = -1, .max = kLastLevelIndex});
   fields("AttemptsCount", AttemptsCount, {.min = 0, .max = kMostLevels});
   fields("Id", Id);
   fields("PlayTime", PlayTime);

@@ -18,6 +18,8 @@ class UserModel final : public engine::Object {
   /// More levels than anyone can play, and far enough below the largest int that counting on from it cannot wrap. A
   /// stored level or count beyond it is taken as this.
   static constexpr int kMostLevels = 999'999'999;
+  /// The highest `CurrentLevelIndex`, whose level number is `kMostLevels`.
+  static constexpr int kLastLevelIndex = kMostLevels - 1;
 
   /// The unit of stored times: 100 nanoseconds.
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;

@@ -1,5 +1,7 @@
 #include "gameplay/level/level_view.h"
 
+#include <limits>
+
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
 #include "engine/platform/preferences.h"
@@ -77,7 +79,9 @@ bool LevelView::RecordNextRoom() {
   const bool firstPass = levelData->PassRoomIndex() < CurrentRoomIndex();
   if (firstPass) levelData->SetPassRoomIndex(levelData->PassRoomIndex() + 1);
   auto& preferences = engine::Global<engine::Preferences>();
-  preferences.SetInt(LevelData::kRoomsPassedKey, preferences.GetInt(LevelData::kRoomsPassedKey) + 1);
+  // A count that has reached the most it can hold stays there rather than wrapping round.
+  const int passed = preferences.GetInt(LevelData::kRoomsPassedKey);
+  preferences.SetInt(LevelData::kRoomsPassedKey, passed < std::numeric_limits<int>::max() ? passed + 1 : passed);
   levelData->Save();
   return firstPass;
 }

@@ -28,6 +28,7 @@ class BaseSkinView : public engine::Component {
   void SetHandVisible(bool visible);
   /// Joins the skin's arm, if it has one, to the shoulder of the body that wears it.
   void AttachArm(engine::Node* shoulder);
+  TelescopicSleeve* Arm() const { return arm; }
 
  private:
   engine::Ref<engine::Renderer> handRenderer;

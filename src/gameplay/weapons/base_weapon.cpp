@@ -10,7 +10,7 @@ namespace gameplay {
 namespace {
 
 /// The player has no body, and the shadows of two floating hands would give that away. Nor may the world cut into
-/// what the player holds, however close a wall or a body comes.
+/// what the player holds, however close a wall or a body comes. The claw takes itself out of this while it flies.
 void DrawAsGear(engine::Node& node) {
   for (auto* renderer : node.GetAllInChildren<engine::Renderer>(engine::Inactive::Include)) {
     renderer->castShadows = false;

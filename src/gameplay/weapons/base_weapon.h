@@ -48,6 +48,7 @@ class BaseWeapon : public engine::Component {
   virtual void ShowElement(EAbilityType type) = 0;
   /// Puts the new skin under `skinParent` and destroys the old one, if there is one.
   void ReplaceSkin(BaseSkinView* oldSkin, BaseSkinView& newSkin) const;
+  engine::Node* Shoulder() const { return shoulder; }
 
   engine::Ref<engine::SignalBus> signalBus;
 

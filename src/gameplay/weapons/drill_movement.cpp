@@ -16,16 +16,37 @@ void DrillMovement::ToPoint(engine::Vec3 target, engine::Vec3 fromRotation, engi
   needEndEvent = canMove = true;
 }
 
+void DrillMovement::Leash(engine::Node* anchor, engine::Node* held, float reach) {
+  leashAnchor = anchor;
+  leashHeld = held;
+  leashReach = reach;
+}
+
+engine::Vec3 DrillMovement::WithinReach(engine::Vec3 target) const {
+  if (!leashAnchor || !leashHeld) return target;
+  const engine::Vec3 held = leashHeld->Position() - GetNode()->Position();
+  const engine::Vec3 anchor = leashAnchor->Position();
+  return anchor + engine::ClampLength(target + held - anchor, leashReach) - held;
+}
+
 void DrillMovement::OnFrame() {
   constexpr float kArrivalSqrDistance = 0.1f;
   constexpr float kStopSqrDistance = 0.01f;
   if (!canMove) return;
   engine::Node& tip = *GetNode();
-  const engine::Vec3 target = transformOfPoint ? transformOfPoint->TransformPoint(targetPosition) : targetPosition;
+  engine::Vec3 target = transformOfPoint ? transformOfPoint->TransformPoint(targetPosition) : targetPosition;
+  if (!localMove) target = WithinReach(target);
   const engine::Vec3 localTarget = !localMove && tip.Parent() ? tip.Parent()->InverseTransformPoint(target) : target;
   const float share = moveSpeed * engine::Time::Delta();
   tip.SetLocalPosition(engine::Lerp(tip.LocalPosition(), localTarget, share));
   Turn(target, share);
+  // The turn has swung what the leash holds a little; the tip takes up what that put beyond it.
+  if (leashAnchor && leashHeld) {
+    const engine::Vec3 way = leashHeld->Position() - leashAnchor->Position();
+    if (const float beyond = glm::length(way) - leashReach; beyond > 0) {
+      tip.SetPosition(tip.Position() - engine::Normalized(way) * beyond);
+    }
+  }
 
   // The handlers come last, since they may start the next move.
   const float sqrDistance = engine::LengthSquared(localTarget - tip.LocalPosition());

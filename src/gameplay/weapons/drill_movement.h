@@ -15,12 +15,18 @@ class DrillMovement final : public engine::Component {
   /// parent's space. The tip points from `fromRotation` at the target; for a zero one it turns back to rest.
   void ToPoint(engine::Vec3 target, engine::Vec3 fromRotation, engine::Node* space, bool local);
 
+  /// Keeps `held`, which moves with the tip, within `reach` of `anchor`: a target further off is approached only so
+  /// far. Without an anchor there is no limit.
+  void Leash(engine::Node* anchor, engine::Node* held, float reach);
+
   /// Raised once for each move, when the tip is nearly there.
   engine::Event<> OnEndMove;
 
  private:
   void OnFrame() override;
   void Turn(engine::Vec3 target, float share);
+  /// The nearest point to `target` at which the tip would keep `held` on the leash, as the tip is turned now.
+  engine::Vec3 WithinReach(engine::Vec3 target) const;
 
   /// The share of the remaining way that a frame covers, for each second of its length.
   float moveSpeed = 0.15f;
@@ -31,6 +37,9 @@ class DrillMovement final : public engine::Component {
   bool localMove = true;
   bool canMove = false;
   bool needEndEvent = false;
+  engine::Ref<engine::Node> leashAnchor;
+  engine::Ref<engine::Node> leashHeld;
+  float leashReach = 0;
 };
 
 }  // namespace gameplay

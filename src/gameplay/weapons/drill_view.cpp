@@ -10,6 +10,7 @@
 #include "gameplay/util/utils.h"
 #include "gameplay/weapons/drill_movement.h"
 #include "gameplay/weapons/drill_skin_view.h"
+#include "gameplay/weapons/telescopic_sleeve.h"
 
 namespace gameplay {
 
@@ -52,6 +53,10 @@ AbilityList DrillView::GetAbilities() const { return drillSkinView ? drillSkinVi
 void DrillView::UpdateSkin(DrillSkinView& skin) {
   ReplaceSkin(drillSkinView, skin);
   drillSkinView = &skin;
+  // The tip goes no further than the sleeves can follow the hand.
+  const TelescopicSleeve* arm = skin.Arm();
+  arm && arm->Wrist() ? drillMovement->Leash(Shoulder(), arm->Wrist(), arm->Reach())
+                      : drillMovement->Leash(nullptr, nullptr, 0);
 }
 
 // Moving

@@ -51,6 +51,9 @@ void HookController::ShowUpgradeVFX() { hookView->ShowUpgradeVFX(); }
 void HookController::Tick() {
   if (hasAttachedObject && !currentHit) Deactivate();
   if (isHitBoss) FollowBoss();
+}
+
+void HookController::LateTick() {
   if (!isMoving) return;
   const float span = glm::distance(Skin().startRopePoint->Position(), Skin().endRopePoint->Position());
   Skin().cursor->ChangeLength(kFlyingRopeShare * span);

@@ -19,11 +19,14 @@ struct NpcEliminatedSignal;
 
 /// The far weapon. A shot flies out, grabs the first hookable thing that the claw touches, and brings it back to be
 /// held until it is thrown. A boss cannot be pulled: the claw sticks to it until it loses a stage or any enemy dies.
-class HookController final : public BaseWeaponController {
+class HookController final : public BaseWeaponController, public engine::ILateTickable {
  public:
   void Inject(engine::Container& container) override;
   void Initialize() override;
   void Tick() override;
+  /// Reels the rope to where its ends are drawn, which for a claw in flight is part of a step behind where the frame's
+  /// callbacks see it.
+  void LateTick() override;
 
   /// Any distance will do: a shot at something out of reach just falls short.
   bool CanUse(const engine::RaycastHit& hit, float sqrDistance) const override;

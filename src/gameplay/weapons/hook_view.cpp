@@ -2,6 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/inject/container.h"
+#include "engine/physics/rope.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/abilities/ability_controller.h"
 #include "gameplay/signals/game_signals.h"
@@ -37,6 +39,18 @@ void HookView::UpdateSkin(HookSkinView& skin) {
 void HookView::ListenToClaw() {
   clawTouches.Dispose();
   clawTouches = hookSkinView->hookTrigger->OnTriggered.Add(this, &HookView::OnTriggered);
+  clawRenderers.clear();
+  for (engine::Node* part : {&Skin().HookParent(), Skin().cursor->GetNode()}) {
+    for (engine::Renderer* renderer : part->GetAllInChildren<engine::Renderer>(engine::Inactive::Include)) {
+      clawRenderers.emplace_back(renderer);
+    }
+  }
+}
+
+void HookView::DrawClawAsGear(bool inHand) {
+  for (const engine::Ref<engine::Renderer>& renderer : clawRenderers) {
+    if (renderer) renderer->foreground = inHand;
+  }
 }
 
 void HookView::OnTriggered(IHookedObject& hookedObject, IHit* hit, engine::Vec3 position) {
@@ -50,6 +64,7 @@ float HookView::Reach() const { return hookSettings->HookDistance() * (1 + addDi
 engine::Tween HookView::OnEnter(engine::Vec3 point, engine::Node* transformOfPoint) {
   TryUnhookStuckItems();
   StopClaw();
+  DrawClawAsGear(false);
   Skin().MoveHand(handPointToShoot->LocalPosition());
   AimClawAt(point);
   const engine::Vec3 start = Skin().HookParent().Position();
@@ -61,7 +76,9 @@ engine::Tween HookView::OnExit() {
   constexpr float kTurnSeconds = 0.3f;
   StopClaw();
   engine::tween::RotateLocal(this, &Skin().HookParent(), Skin().StartHookRotation(), kTurnSeconds);
-  return HookToPoint(Skin().StartHookObjectPosition(), hookSettings->HookSpeedBack(), true);
+  return HookToPoint(Skin().StartHookObjectPosition(), hookSettings->HookSpeedBack(), true).OnComplete([this] {
+    DrawClawAsGear(true);
+  });
 }
 
 engine::Tween HookView::HookToPoint(engine::Vec3 point, float speed, bool isLocal) {

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "gameplay/weapons/base_weapon.h"
 #include "gameplay/weapons/hook_trigger.h"
+
+namespace engine {
+class Renderer;
+}
 
 namespace gameplay {
 
@@ -41,6 +47,9 @@ class HookView final : public BaseWeapon {
   void OnWake() override;
   void ShowElement(EAbilityType type) override;
   void ListenToClaw();
+  /// In the hand the claw and its rope are gear, drawn over the world; once the claw has left it they are in the world,
+  /// and hidden by what stands in front of them.
+  void DrawClawAsGear(bool inHand);
   void OnTriggered(IHookedObject& hookedObject, IHit* hit, engine::Vec3 position);
   void OnEventStepStarted();
 
@@ -53,6 +62,8 @@ class HookView final : public BaseWeapon {
   float addSpeedPercent = 0;
   float addDistancePercent = 0;
   engine::Subscription clawTouches;
+  /// Those of the claw and the rope.
+  std::vector<engine::Ref<engine::Renderer>> clawRenderers;
 };
 
 }  // namespace gameplay

@@ -16,6 +16,12 @@ void TelescopicSleeve::Describe(engine::Fields& fields) {
 
 void TelescopicSleeve::Attach(engine::Node* newShoulder) { shoulder = newShoulder; }
 
+float TelescopicSleeve::Reach() const {
+  if (sleeves.empty() || !sleeves.front()) return 0;
+  const float length = sleeveLength * sleeves.front()->WorldScale().z;
+  return length * (1 + (1 - overlap) * static_cast<float>(sleeves.size() - 1));
+}
+
 std::vector<float> TelescopicSleeve::Starts(float span, float length, int count, float overlap) {
   std::vector<float> starts(std::max(count, 0));
   if (starts.empty()) return starts;

@@ -16,11 +16,14 @@ class TelescopicSleeve final : public engine::Component {
 
   /// Where the arm starts, on the player's body. Without one the sleeves stay as the model has them.
   void Attach(engine::Node* shoulder);
+  /// The longest way from the shoulder to the wrist that the sleeves cover, in metres. Further than that, the widest
+  /// would leave the shoulder, so whatever carries the hand keeps it within this.
+  float Reach() const;
+  engine::Node* Wrist() const { return wrist; }
 
   /// How far from the shoulder each of `count` sleeves of `length` starts, for an arm `span` long: the first at 0 and
   /// the last ending at `span`, evenly apart. Where that would leave less than `overlap` of one inside the next, they
-  /// keep that much and the first one leaves the shoulder, which is out of sight. A short arm pushes them back through
-  /// the shoulder instead.
+  /// keep that much and the first one leaves the shoulder. A short arm pushes them back through the shoulder instead.
   static std::vector<float> Starts(float span, float length, int count, float overlap);
 
  private:

@@ -82,15 +82,15 @@ TEST_F(RopeTest, PaysOutAsOneSmoothCurve) {
 
 TEST_F(RopeTest, LiesInOneBowWhileAClawFliesOutAndBack) {
   // As the hook fires: the rope hangs slack from the hand, the claw flies out and home in fixed steps while the hand
-  // reaches out and up, and the reel keeps the rope a little shorter than the span that the frame's callbacks see. They
-  // see the claw a step ahead of where it is drawn, so the rope is slack for a frame now and then.
+  // reaches out and up, and the reel keeps the rope a little shorter than the span between the ends where they are
+  // drawn. A claw that moves in fixed steps is drawn part of a step behind where the frame's callbacks see it.
   Node& hand = *rope->GetNode();
   Node& claw = *rope->end;
   claw.SetLocalPosition({0.01f, 0.03f, 0.03f});
   cursor->ChangeLength(0.25f);
   StepSeconds(1);
   const auto span = [&] { return glm::distance(hand.Position(), claw.Position()); };
-  const Subscription reel = Engine::On(Phase::Tick).Add(rope, [&] { cursor->ChangeLength(0.95f * span()); });
+  const Subscription reel = Engine::On(Phase::LateTick).Add(rope, [&] { cursor->ChangeLength(0.95f * span()); });
   const auto watch = [&](const Tween& flight) {
     for (int frame = 0; flight.IsActive(); ++frame) {
       Step();

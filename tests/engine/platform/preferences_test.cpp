@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/json.h"
 #include "engine/core/global.h"
 #include "support/engine_test.h"
 #include "support/files.h"
@@ -10,8 +13,10 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
@@ -91,16 +96,23 @@ TEST_F(PreferencesTest, ThePreviousCopyCanBeAskedForAsItWasWhenTheFileWasOpened)
   EXPECT_EQ(Store().GetPreviousString("other", "none"), "none");
 }
 
-TEST_F(PreferencesTest, APathThatIsNoRegularFileIsRefusedAndSetAsideLikeAnyDamage) {
+TEST_F(PreferencesTest, ASavePathThatIsNoRegularFileIsLeftAloneAndTheGamePlaysOnWithoutSaving) {
   Save(1);
   Save(2);
   std::filesystem::remove(file);
   ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
   Restart();  // It used to wait here for a writer that never came.
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("it is not a regular file")));
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("is not a regular file")));
   EXPECT_EQ(Store().GetInt("coins"), 1);
-  EXPECT_EQ(std::filesystem::status(file.string() + ".unreadable-1").type(), std::filesystem::file_type::fifo);
   Save(4);
+  Step(3);
+  EXPECT_FALSE(Store().Flush());
+  EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+  EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::fifo);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-1"));
+
+  std::filesystem::remove(file);
+  Step();
   Restart();
   EXPECT_EQ(Store().GetInt("coins"), 4);
 }
@@ -119,10 +131,14 @@ TEST_F(PreferencesTest, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNew) {
   }
   EXPECT_THAT(outcomes, ElementsAre(1, 2));
   EXPECT_GT(stops, 10);
+  // Each start removes what the killed saves left half done.
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".new"))) << "is left over";
+  }
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndThePreviousCopyUsed) {
-  const std::vector<std::string> damages{"{\"coins\": 2", "", "[]", "{\"coins\": 1.5}", "{\"coins\": 4294967296}"};
+  const std::vector<std::string> damages{"{\"coins\": 2", "", "[]", "{\"coins\": 2} x"};
   Save(1);
   for (const std::string& damage : damages) {
     Save(2);
@@ -136,6 +152,56 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndThePreviousCopyUsed) {
   }
   Restart();
   EXPECT_EQ(Store().GetInt("coins"), 1);
+}
+
+TEST_F(PreferencesTest, AValueThatCannotBeHeldCostsOnlyItselfAndIsWrittenBackAsItCame) {
+  for (const std::string odd :
+       {"1.5", "2147483648", "-2147483649", "18446744073709551615", "true", "null", R"({"a": [1, "b"]})", "[]"}) {
+    SCOPED_TRACE(odd);
+    Save(1);
+    Save(2);  // The previous copy holds 1, which must not be what the next start finds.
+    WriteFile(file, R"({"coins": 7, "name": "Ann", "odd": )" + odd + "}");
+    Restart();
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("\"odd\""))));
+    EXPECT_EQ(Store().GetInt("coins"), 7);
+    EXPECT_EQ(Store().GetString("name"), "Ann");
+    EXPECT_TRUE(Store().HasKey("odd"));
+    EXPECT_EQ(Store().GetInt("odd", -1), -1);
+    EXPECT_EQ(Store().GetString("odd", "none"), "none");
+    EXPECT_EQ(Store().GetText("odd"), Json::parse(odd).dump());
+
+    Save(8);
+    EXPECT_EQ(Json::parse(ReadFile(file))["odd"], Json::parse(odd));
+    Store().SetInt("odd", 3);
+    Restart();
+    EXPECT_EQ(Store().GetInt("odd"), 3);
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+    Store().DeleteKey("odd");
+  }
+}
+
+TEST_F(PreferencesTest, WhatIsDeletedIsGoneFromThePreviousCopyToo) {
+  const std::function<void()> deletions[] = {[] { Store().DeleteKey("record"); }, [] { Store().DeleteAll(); }};
+  for (const auto& erase : deletions) {
+    Store().SetString("record", "kept");
+    Save(1);
+    Save(2);
+    Restart();
+    ASSERT_EQ(Store().GetPreviousString("record"), "kept");
+    erase();
+    EXPECT_EQ(Store().GetPreviousString("record", "none"), "none");
+    Step();
+    Restart();
+    EXPECT_FALSE(Store().HasKey("record"));
+    EXPECT_EQ(Store().GetPreviousString("record", "none"), "none");
+    EXPECT_THAT(ReadFile(file.string() + ".previous"), testing::Not(HasSubstr("kept")));
+    // Not even the copy that stands in for a lost file brings it back.
+    std::filesystem::remove(file);
+    Restart();
+    log.TakeWarnings();
+    EXPECT_FALSE(Store().HasKey("record"));
+  }
 }
 
 TEST_F(PreferencesTest, WithoutAPreviousCopyTheUnreadableFileIsStillKept) {

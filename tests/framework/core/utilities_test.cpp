@@ -1,4 +1,5 @@
-#include "engine/core/format.h"
+#include <cmath>
+
 #include "engine/core/global.h"
 #include "engine/platform/debug_overlay.h"
 #include "engine/platform/http.h"
@@ -61,15 +62,17 @@ TEST(Texts, LargeValuesAreShortenedAndRoundedLikeEveryNumberShown) {
       {-5000, "-5000"},
       {0, "0"},
   };
-  for (const auto& [value, expected] : cases) {
-    EXPECT_EQ(ToFormatedValue(value), expected) << value;
-    const bool millions = value >= 1'000'000;
-    if (value < 1000) continue;
-    EXPECT_EQ(ToFormatedValue(value), engine::Format(millions ? "{0:0.00}M" : "{0:0.00}K",
-                                                     static_cast<float>(value) / (millions ? 1e6f : 1e3f)));
-  }
-  EXPECT_EQ(ToFormatedValue(999.9), "999");
-  EXPECT_EQ(ToFormatedValue(2675.9), "2.68K");
+  for (const auto& [value, expected] : cases) EXPECT_EQ(ToFormatedValue(value), expected) << value;
+  // Coins are doubles and prices ints: the first are cut towards zero, and nothing turns into a wild text.
+  const std::pair<std::string, const char*> overloads[] = {
+      {ToFormatedValue(999.9), "999"},
+      {ToFormatedValue(2675.9), "2.68K"},
+      {ToFormatedValue(-0.9), "0"},
+      {ToFormatedValue(std::nan("")), "0"},
+      {ToFormatedValue(2'147'483'647), "2147.48M"},
+      {ToFormatedValue(-2'147'483'647 - 1), "-2147483648"},
+  };
+  for (const auto& [actual, expected] : overloads) EXPECT_EQ(actual, expected);
 }
 
 TEST(Texts, AreShortenedCutAndRecased) {

@@ -10,8 +10,10 @@
 namespace framework {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct RewardData : UIPanelData {
@@ -76,6 +78,26 @@ TEST_F(GameFlowTest, ABrokenFirstLevelDoesNotHoldUpTheMenu) {
   EXPECT_THAT(log.TakeErrors(), Contains("Level a1 could not be loaded"));
 }
 
+TEST_F(GameFlowTest, ARemoteListOfLevelsIsTakenOnlyIfTheTableCanLoadEverySubLevel) {
+  LoadCore();
+  LevelsConfig& catalogue = *Resolve<GameCoreConfig>()->LevelsConfig;
+  // "lost" is in the table, but its asset is not in the game.
+  for (const char* missing : {"NoSuchScene", "", "lost"}) {
+    const std::string list = fmt::format(R"([{{"level_id": "X", "sublevel_ids": ["b", "{}"]}}])", missing);
+    catalogue.SetJsonToConfig("levels_config_list", list);
+    EXPECT_THAT(
+        log.TakeWarnings(),
+        ElementsAre(AllOf(HasSubstr("levels_config_list = '" + list + "' is ignored"),
+                          HasSubstr(fmt::format("level 'X' has the sub-level '{}', which the game", missing)))));
+  }
+  EXPECT_EQ(UserExtension::GetTargetLevelId(*user, *Resolve<GameCoreConfig>()), "a1");
+
+  catalogue.SetJsonToConfig("levels_config_list", R"([{"level_id": "X", "sublevel_ids": ["b", "a2"]}])");
+  EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+  StartLevel();
+  EXPECT_TRUE(levels->IsLevel("b"));
+}
+
 TEST_F(GameFlowTest, TheMenuCanBeSkippedOrShowTheLevel) {
   LoadCore(R"("ShowMenu": false)");
   EXPECT_EQ(Settle(), "SubLevelStartState");
@@ -108,6 +130,25 @@ TEST_F(GameFlowTest, ALevelIsWonAfterItsLastSubLevel) {
   StartLevel();
   EXPECT_TRUE(levels->IsLevel("b"));
   EXPECT_EQ(Saved().CurrentLevelNumber, 2);
+}
+
+TEST_F(GameFlowTest, AWinAtTheLastLevelThatCanBeStoredIsKeptThere) {
+  AddResultScreen();
+  LoadCore();
+  Settle();
+  user->Data().CurrentLevelIndex.Set(UserModel::kLastLevelIndex);
+  user->Save();
+  StartLevel();
+  CompleteSubLevel();
+  ASSERT_EQ(CompleteSubLevel(), "LevelCompleteState");
+  EXPECT_EQ(Saved().CurrentLevelIndex.Value(), UserModel::kLastLevelIndex);
+  EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+  // The replay is of that same level.
+  flow->OnLevelRestart();
+  Settle();
+  EXPECT_EQ(Saved().CurrentLevelIndex.Value(), UserModel::kLastLevelIndex);
+  EXPECT_EQ(Saved().CurrentLevelNumber, UserModel::kMostLevels);
+  EXPECT_EQ(Saved().AttemptsCount, 1);
 }
 
 TEST_F(GameFlowTest, TheResultScreenGetsTheFilledSessionAndCanReplayTheLevel) {
@@ -202,9 +243,14 @@ TEST_F(GameFlowTest, APositionPastTheLevelsEndFallsBackToItsFirstSubLevel) {
   LoadCore();
   Settle();
   user->Data().CurrentSubLevel.Set(2);
+  user->Save();
   EXPECT_EQ(UserExtension::GetTargetLevelId(*user, *Resolve<GameCoreConfig>()), "a1");
   EXPECT_THAT(log.TakeErrors(),
               ElementsAre("Can't start levelIndex(0) with subLevelIndex(2), because total sublevels 2"));
+  // Mended and saved, so that it is not met again on every start.
+  EXPECT_EQ(Saved().CurrentSubLevel.Value(), 0);
+  EXPECT_EQ(UserExtension::GetTargetLevelId(*user, *Resolve<GameCoreConfig>()), "a1");
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
   Option("ReloadLevel").press();
   EXPECT_TRUE(levels->IsLevel("a1"));
 }

@@ -22,8 +22,10 @@ struct Tuning : RemoteConfig {
   void Describe(engine::Fields& fields) override {
     fields("count", count, {.remote = "n"});
     fields("local", local);
-    fields("seconds", seconds, {.remote = "s"});
+    fields("seconds", seconds, {.remote = "s", .min = 0});
     fields("rows", rows, {.remote = "r"});
+    fields("chance", chance, {.remote = "c", .min = 0, .max = 100});
+    fields("weights", weights, {.remote = "w", .min = 0, .max = 100});
   }
   std::string RemoteProblem(const engine::Field& candidate) const override {
     const auto* list = candidate.As<std::vector<Row>>();
@@ -33,9 +35,11 @@ struct Tuning : RemoteConfig {
   int count = 1, local = 2;
   float seconds = 30;
   std::vector<Row> rows{{7}};
+  int chance = 15;
+  std::vector<int> weights{50};
 };
 
-const std::string kDefaults = "n - 1 \ns - 30.0 \nr - [{\"id\":7}] \n";
+const std::string kDefaults = "n - 1 \ns - 30.0 \nr - [{\"id\":7}] \nc - 15 \nw - [50] \n";
 
 TEST(RemoteConfigTest, GoodTextsReplaceTheirFields) {
   Tuning tuning;
@@ -43,7 +47,12 @@ TEST(RemoteConfigTest, GoodTextsReplaceTheirFields) {
   tuning.SetJsonToConfig("n", " -12 ");
   tuning.SetJsonToConfig("s", "2.5");
   tuning.SetJsonToConfig("r", R"([{"id": 1, "unknown": true}, {}])");
-  EXPECT_EQ(tuning.GetConfigJson(), "n - -12 \ns - 2.5 \nr - [{\"id\":1},{\"id\":0}] \n");
+  tuning.SetJsonToConfig("c", "100");
+  tuning.SetJsonToConfig("w", "[0, 100]");
+  EXPECT_EQ(tuning.GetConfigJson(), "n - -12 \ns - 2.5 \nr - [{\"id\":1},{\"id\":0}] \nc - 100 \nw - [0,100] \n");
+  tuning.SetJsonToConfig("c", "0");
+  tuning.SetJsonToConfig("s", "0");
+  EXPECT_EQ(tuning.chance + tuning.seconds, 0);
 }
 
 TEST(RemoteConfigTest, ATextThatDoesNotParseOrIsRefusedChangesNothingAndIsNamedInAWarning) {
@@ -61,7 +70,12 @@ TEST(RemoteConfigTest, ATextThatDoesNotParseOrIsRefusedChangesNothingAndIsNamedI
       {"r", "null", json, rows},
       {"r", "[{", json, rows},
       {"r", R"([{"id": 1}, {"id": "two"}])", json, rows},
-      {"r", "[]", "there are no rows", rows}};
+      {"r", "[]", "there are no rows", rows},
+      // Beyond the range that the field declares.
+      {"s", "-0.5", "a number of at least 0", "30.0"},
+      {"c", "101", "a whole number from 0 to 100", "15"},
+      {"c", "-1", "a whole number from 0 to 100", "15"},
+      {"w", "[5, 101]", "JSON of the field's type, with numbers from 0 to 100", "[50]"}};
   for (const auto& [name, text, why, kept] : cases) {
     SCOPED_TRACE(fmt::format("{}={}", name, text));
     testing_support::LogWatch log;

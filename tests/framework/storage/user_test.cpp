@@ -95,6 +95,9 @@ TEST_F(UserTest, CoinsNeverGoBelowZeroWhileOtherItemsMay) {
   one.SetValue(1);
   user->DecreaseItem(one);
   EXPECT_EQ(user->GetItem("Cap")->Value(), -1);
+  user->Save();
+  Load();
+  EXPECT_EQ(user->GetItem("Cap")->Value(), -1);
   EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
 }
 
@@ -155,12 +158,21 @@ class DamagedUserTest : public UserTest {
  protected:
   /// Opens saved data whose user record is `main`, and `previous` in the copy before the last write.
   void OpenSaves(const std::string& main, const std::string& previous) {
-    const auto file = folder.path / "saves" / "preferences.json";
+    OpenFiles(engine::Json{{kKey, main}}, engine::Json{{kKey, previous}});
+  }
+  void OpenFiles(const engine::Json& main, const engine::Json& previous) {
     Store().Flush();
-    testing_support::WriteFile(file, engine::Json{{kKey, main}}.dump());
-    testing_support::WriteFile(file.string() + ".previous", engine::Json{{kKey, previous}}.dump());
+    testing_support::WriteFile(file, main.dump());
+    testing_support::WriteFile(file.string() + ".previous", previous.dump());
+    Reopen();
+  }
+  /// As the next start finds the saved data.
+  void Reopen() {
+    Store().Flush();
     Store().Open(file);
   }
+
+  const std::filesystem::path file = folder.path / "saves" / "preferences.json";
 };
 
 TEST_F(DamagedUserTest, ARecordThatCannotBeReadIsTakenFromThePreviousCopyAndTheDamageKept) {
@@ -185,11 +197,65 @@ TEST_F(DamagedUserTest, ARecordThatCannotBeReadIsTakenFromThePreviousCopyAndTheD
     EXPECT_EQ(Store().GetString(kKey), good);
     EXPECT_EQ(Store().GetString(KeptAt(0)), damaged);
     // The good record is in the main file now, so the next start finds it there.
-    Step();
-    Store().Open(folder.path / "saves" / "preferences.json");
+    Reopen();
     EXPECT_TRUE(Load());
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
     EXPECT_EQ(Store().GetString(KeptAt(0)), damaged);
+  }
+}
+
+TEST_F(DamagedUserTest, ARecordMissingOrEmptyIsTakenFromThePreviousCopyAndPutBack) {
+  const std::string good = UserText(7777, 6);
+  for (const engine::Json& main : {engine::Json::object(), engine::Json{{kKey, ""}}}) {
+    SCOPED_TRACE(main.dump());
+    OpenFiles(main, engine::Json{{kKey, good}});
+    EXPECT_TRUE(Load());
+    EXPECT_FALSE(user->JustCreate);
+    EXPECT_EQ(user->CoinsCount(), 7777);
+    EXPECT_EQ(user->Data().CurrentLevelIndex.Value(), 6);
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("is taken from its previous copy")));
+    // Put back, it outlasts the write that makes the present file, which lacks it, the previous copy.
+    Reopen();
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(user->CoinsCount(), 7777);
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+  }
+  // A previous copy that cannot be read is kept aside.
+  OpenFiles(engine::Json::object(), engine::Json{{kKey, "{"}});
+  EXPECT_FALSE(Load());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith("Error on load " + kKey)));
+  EXPECT_EQ(Store().GetString(KeptAt(0)), "{");
+}
+
+TEST_F(DamagedUserTest, ARecordThatTheGameDeletedDoesNotComeBack) {
+  const std::function<void()> deletions[] = {[] { Store().DeleteKey(kKey); }, [] { Store().DeleteAll(); }};
+  for (const auto& erase : deletions) {
+    OpenSaves(UserText(7777, 6), UserText(5555, 4));
+    Load();
+    user->Save();
+    erase();
+    Reopen();
+    // Found in neither copy, it is made anew.
+    EXPECT_TRUE(Load());
+    EXPECT_TRUE(user->JustCreate);
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+  }
+}
+
+TEST_F(DamagedUserTest, AValueBesideTheRecordsThatCannotBeHeldCostsOnlyItself) {
+  for (const auto& [key, odd] : std::vector<std::pair<std::string, engine::Json>>{
+           {"levelFinish", 1.5}, {"PassRoomIndex", 2147483648}, {"foo", true}, {"foo", nullptr}}) {
+    SCOPED_TRACE(key);
+    OpenFiles(engine::Json{{kKey, UserText(7777, 6)}, {key, odd}}, engine::Json{{kKey, UserText(5555, 4)}});
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr('"' + key + '"')));
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(user->CoinsCount(), 7777);
+    EXPECT_EQ(user->Data().CurrentLevelIndex.Value(), 6);
+    user->SetCoinsCount(7778);
+    user->Save();
+    Reopen();
+    log.TakeWarnings();
+    EXPECT_EQ(engine::Json::parse(testing_support::ReadFile(file))[key], odd);
   }
 }
 
@@ -219,6 +285,8 @@ TEST_F(UserTest, ValuesThatNoGameWritesAreBroughtIntoRangeWithAWarningAndRealOne
            {UserText(5, 0, R"("AttemptsCount": -3, )"), 5, 0, "AttemptsCount"},
            {UserText(1e12, most - 1), 1e12, most - 1, ""},
            {UserText(0.5, 0, R"("AttemptsLevel": -1, )"), 0.5, 0, ""},
+           {UserText(5, 2, R"("PlayTime": 1e39, )"), 5, 2, "PlayTime"},
+           {UserText(5, 2, R"("PlayTime": -1e39, )"), 5, 2, "PlayTime"},
        }) {
     SCOPED_TRACE(text);
     Store().SetString(kKey, text);
@@ -296,6 +364,13 @@ TEST_F(UserTest, AttemptsStartOverOnAnotherLevelAndAreSaved) {
   Load();
   EXPECT_EQ(user->Data().AttemptsLevel, 3);
   EXPECT_EQ(user->Data().AttemptsCount, 2);
+
+  // Counting stops at the most that a load takes as it is.
+  user->Data().AttemptsCount = UserModel::kMostLevels;
+  user->IncAttemptsCount();
+  Load();
+  EXPECT_EQ(user->Data().AttemptsCount, UserModel::kMostLevels);
+  EXPECT_THAT(log.TakeWarnings(), IsEmpty());
 }
 
 TEST_F(UserTest, ATimedBonusSurvivesALoadAndEndsByItself) {

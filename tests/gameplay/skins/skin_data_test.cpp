@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "gameplay/skins/weapon_stats_provider.h"
 #include "play/combat_test.h"
+#include "support/files.h"
 
 namespace gameplay {
 namespace {
@@ -31,6 +32,20 @@ TEST_F(SkinDataTest, ANewPlayerWearsTheDefaultsAndKeepsWhatIsEquippedLater) {
   Restart();
   EXPECT_EQ(Service<IDrillStats>().DrillStrength(),
             Service<SkinsConfig>().GetConfig(Drill, "drill_twin")->Info.DrillForce);
+}
+
+TEST_F(SkinDataTest, ASkinRecordMissingFromTheSaveIsTakenFromItsPreviousCopy) {
+  EXPECT_TRUE(Skins().TryUnlockAndEquipDrill("drill_twin"));
+  const std::string key = Skins().FullTypeName();
+  Quit();
+  const std::string file = options.preferences.string();
+  std::filesystem::copy_file(file, file + ".previous", std::filesystem::copy_options::overwrite_existing);
+  engine::Json saved = engine::Json::parse(testing_support::ReadFile(file));
+  saved.erase(key);
+  testing_support::WriteFile(file, saved.dump());
+  Restart();
+  EXPECT_EQ(Skins().EquippedId(Drill), "drill_twin");
+  EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("'" + key + "' is missing")));
 }
 
 TEST_F(SkinDataTest, TheDefaultServesForAStoredSkinThatTheCatalogueLacks) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ struct ReadContext {
   std::string_view record;
   /// How many of its numbers have been brought into range.
   int adjusted = 0;
+  /// The range of the document's top value, from the field it is read into.
+  double least = -std::numeric_limits<double>::infinity();
+  double most = std::numeric_limits<double>::infinity();
 };
 
 /// Throws `ContentError`, with the line and column. Only content may have comments.

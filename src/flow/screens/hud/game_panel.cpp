@@ -133,6 +133,7 @@ void GamePanel::CongratulationsNextRoom(bool firstPass) {
   holdsPause = true;
 
   SetHintsShown(false);
+  PoseClosed();
   congratulationsBg->GetNode()->SetActive(true);
   tween::Fade(this, congratulationsBg, 0.3f, 0.3f).Unscaled();
   tween::ScaleAxis(this, congratulationsItem->GetNode(), kY, 1, 0.3f).Delayed(0.1f).Unscaled();
@@ -158,18 +159,43 @@ void GamePanel::ResetCongratulationsNextRoom(bool onclick) {
 
 void GamePanel::CloseCongratulation() {
   constexpr float kSeconds = 0.1f;
-  // An early OK would otherwise be overtaken by the rest of the opening.
+  StopCongratulationTweens();
+  engine::Node* bg = congratulationsBg->GetNode();
+  if (!bg->IsActiveSelf()) {
+    PoseClosed();
+    SetHintsShown(true);
+    return;
+  }
+  // The card shrinks whole, badge and all, and the hints come back only once it has gone.
+  bg->SetActive(false);
+  tween::Fade(this, congratulationsBg, 0, kSeconds).Unscaled();
+  tween::MoveAnchoredAxis(this, congratulationsItem, kY, 0, kSeconds).Unscaled();
+  tween::Scale(this, congratulationsItem->GetNode(), engine::Vec3(0, 0, 1), kSeconds).Unscaled().OnComplete([this] {
+    PoseClosed();
+    SetHintsShown(true);
+  });
+}
+
+void GamePanel::StopCongratulationTweens() {
+  // An early OK would otherwise be overtaken by the rest of the opening, and a new opening by the last close.
   tween::KillAll(congratulationsBg);
+  tween::KillAll(btnOk->GetNode());
   tween::KillAll(fristSucess->GetNode());
   tween::KillAll(congratulationsItem);
   tween::KillAll(congratulationsItem->GetNode());
+}
 
-  congratulationsBg->GetNode()->SetActive(false);
-  SetHintsShown(true);
-  tween::Fade(this, congratulationsBg, 0, kSeconds).Unscaled();
-  tween::ScaleAxis(this, congratulationsItem->GetNode(), kY, 0, kSeconds).Unscaled();
-  tween::MoveAnchoredAxis(this, congratulationsItem, kY, 0, kSeconds).Unscaled();
-  tween::ScaleAxis(this, fristSucess->GetNode(), kX, 0, kSeconds).Unscaled();
+// Where every opening starts: the card rolled up, and the button and the badge folded away, so that neither shows
+// before the card that they belong to.
+void GamePanel::PoseClosed() {
+  StopCongratulationTweens();
+  congratulationsBg->color.a = 0;
+  congratulationsItem->SetAnchoredPosition({congratulationsItem->AnchoredPosition().x, 0});
+  congratulationsItem->GetNode()->SetLocalScale({1, 0, 1});
+  for (engine::Node* folded : {btnOk->GetNode(), fristSucess->GetNode()}) {
+    const engine::Vec3 scale = folded->LocalScale();
+    folded->SetLocalScale({0, scale.y, scale.z});
+  }
 }
 
 // A hint that a step shows meanwhile waits under the hidden root, and comes out with the present one.

@@ -51,6 +51,8 @@ class GamePanel final : public framework::UIPanel, public gameplay::ITutorialHud
   void OnOkClick();
   void ResetCongratulationsNextRoom(bool onclick);
   void CloseCongratulation();
+  void StopCongratulationTweens();
+  void PoseClosed();
   /// The hints give way to the congratulation, which asks the player for something else.
   void SetHintsShown(bool shown);
   void EndCongratulationPause();

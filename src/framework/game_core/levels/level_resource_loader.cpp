@@ -27,12 +27,15 @@ engine::Task LevelResourceLoader::LoadRoutine() {
 
 engine::TaskOf<std::shared_ptr<engine::Asset>> LevelResourceLoader::LoadAsset() {
   using engine::Assets;
-  const std::optional<std::string> name = GameConfig->LevelsConfigAddressable->GetLevel(Id);
-  if (name && Assets::Exists<engine::Config>(*name)) co_return co_await Assets::LoadAsync<engine::Config>(*name);
-  if (name && Assets::Exists<engine::Template>(*name)) co_return co_await Assets::LoadAsync<engine::Template>(*name);
-  // Failures arrive on a later frame as well, so that a caller who tries again cannot recurse.
-  co_await engine::NextFrame();
-  co_return nullptr;
+  const LevelsConfigAddressable& table = *GameConfig->LevelsConfigAddressable;
+  if (!table.CanLoad(Id)) {
+    // Failures arrive on a later frame as well, so that a caller who tries again cannot recurse.
+    co_await engine::NextFrame();
+    co_return nullptr;
+  }
+  const std::string name = *table.GetLevel(Id);
+  if (Assets::Exists<engine::Config>(name)) co_return co_await Assets::LoadAsync<engine::Config>(name);
+  co_return co_await Assets::LoadAsync<engine::Template>(name);
 }
 
 void LevelResourceLoader::Unload(Callback callback) {

@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "framework/core/util/field_marks.h"
+#include "framework/game_core/levels/levels_config_addressable.h"
 #include "framework/game_core/levels/repeat_levels_config.h"
 
 namespace framework {
@@ -35,7 +36,19 @@ void LevelsConfig::OnContentRead() {
 
 std::string LevelsConfig::RemoteProblem(const engine::Field& candidate) const {
   const Entries* levels = candidate.As<Entries>();
-  return levels ? FindProblem(*levels) : "";
+  if (!levels) return {};
+  if (std::string problem = FindProblem(*levels); !problem.empty()) return problem;
+  // A level that cannot be loaded would hold up the player at the menu, every time he tries it.
+  const std::shared_ptr<const LevelsConfigAddressable> table = m_table.lock();
+  if (!table) return {};
+  for (const LevelConfig& level : *levels) {
+    for (const std::string& subLevel : level.SubLevels) {
+      if (!table->CanLoad(subLevel)) {
+        return fmt::format("level '{}' has the sub-level '{}', which the game does not have", level.LevelId, subLevel);
+      }
+    }
+  }
+  return {};
 }
 
 void LevelsConfig::Inject(engine::Container& container) {

@@ -8,11 +8,12 @@
 
 namespace framework {
 
+class LevelsConfigAddressable;
 class RepeatLevelsConfig;
 
 /// The levels in the order they are played. The player's level index only grows: past the end of the list, levels
 /// repeat. The list is never empty and every level has a sub-level; content or a remote value that says otherwise is
-/// refused.
+/// refused. So is a remote list with a sub-level that the table of sub-levels cannot load, once the table is known.
 class LevelsConfig : public RemoteConfig {
  public:
   struct LevelConfig {
@@ -38,6 +39,10 @@ class LevelsConfig : public RemoteConfig {
   /// Writes the list to the log, in the form that its remote value takes.
   void ToJson() const;
 
+  /// The table that the sub-levels are loaded from, against which a remote list is checked. The game's config gives
+  /// it when it is read; the list itself holds no reference to it.
+  void UseTable(const std::shared_ptr<const LevelsConfigAddressable>& table) { m_table = table; }
+
   Entries Levels;
 
  protected:
@@ -47,6 +52,7 @@ class LevelsConfig : public RemoteConfig {
  private:
   /// Without one, the repeatable levels take turns.
   std::shared_ptr<RepeatLevelsConfig> m_repeatLevelsConfig;
+  std::weak_ptr<const LevelsConfigAddressable> m_table;
 };
 
 }  // namespace framework

@@ -28,6 +28,8 @@ class LevelsConfigAddressable final : public engine::Config {
   /// Null, or none, for an id that is not listed.
   const LevelInfo* GetLevelInfo(std::string_view id) const;
   std::optional<std::string> GetLevel(std::string_view id) const;
+  /// Whether the id is listed and names a config or a template that the game has: whether a level loader can try it.
+  bool CanLoad(std::string_view id) const;
 
   std::vector<LevelInfo> LevelInfos;
 };

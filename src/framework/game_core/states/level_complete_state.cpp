@@ -20,7 +20,9 @@ void LevelCompleteState::OnEnter() {
 
 void LevelCompleteState::AdvanceLevel() {
   UserModel& user = User->Data();
-  user.CurrentLevelIndex.Set(user.CurrentLevelIndex.Value() + 1);
+  // The last index that can be stored is kept, or the next start would take the win back with a warning.
+  m_advanced = user.CurrentLevelIndex.Value() < UserModel::kLastLevelIndex;
+  if (m_advanced) user.CurrentLevelIndex.Set(user.CurrentLevelIndex.Value() + 1);
   user.CurrentSubLevel.Set(0);
   User->Save();
 }
@@ -35,7 +37,7 @@ void LevelCompleteState::ShowResult() {
 
 void LevelCompleteState::OnLevelRestart() {
   UserModel& user = User->Data();
-  user.CurrentLevelIndex.Set(user.CurrentLevelIndex.Value() - 1);
+  if (std::exchange(m_advanced, false)) user.CurrentLevelIndex.Set(user.CurrentLevelIndex.Value() - 1);
   // So that the level start counts the replay as a first attempt.
   --user.AttemptsLevel;
   user.AttemptsCount = 1;

@@ -26,6 +26,10 @@ class LevelCompleteState : public LevelEndState {
 
   /// May be empty.
   engine::Ref<ILevelCompleteListener> CompleteListener;
+
+ private:
+  /// The last win moved the index on, so that a replay moves it back.
+  bool m_advanced = false;
 };
 
 }  // namespace framework
