@@ -14,6 +14,7 @@
 #include "gameplay/weapons/hook_controller.h"
 #include "gameplay/weapons/hook_skin_view.h"
 #include "gameplay/weapons/hook_view.h"
+#include "gameplay/weapons/telescopic_sleeve.h"
 #include "play/enemy_test.h"
 #include "support/rope_shape.h"
 
@@ -139,7 +140,8 @@ TEST_F(WeaponsTest, EachArmReachesFromItsShoulderToItsHandAtTheHandsSizeAndOverT
 TEST_F(WeaponsTest, TheDrillsArmHoldsTogetherAtEveryReachThatTheDrillCanTake) {
   // At the edge of the drill's reach, ahead and to either side, low and high; then one that flies off once drilled,
   // as a body thrown by the claw does, with the tip following it.
-  const std::vector<std::pair<float, float>> places = {{0, 3.2f}, {-1, 3}, {1.1f, 3}, {-0.7f, 2.3f}};
+  const std::vector<std::pair<float, float>> places = {{0, 3.2f},     {0, 3.35f}, {-1, 3},
+                                                       {-1.5f, 2.9f}, {1.1f, 3},  {-0.7f, 2.3f}};
   float furthest = 0;
   for (const auto& [x, z] : places) {
     OpenStop({Dummy("Dummy", x, z)});
@@ -159,6 +161,11 @@ TEST_F(WeaponsTest, TheDrillsArmHoldsTogetherAtEveryReachThatTheDrillCanTake) {
             << target["part"] << " at " << x << ", " << z << ", frame " << frame;
       }
       EXPECT_GT(Heat(), 0) << target["part"] << " at " << x << ", " << z << ": the tip got there";
+      // What the drill may take is within the sleeves' own reach: the hand is not held back short of it.
+      const float stretch =
+          glm::distance(Level().Find("Drill/Shoulder")->Position(), Level().Find("DrillSkin/Wrist")->Position());
+      EXPECT_LT(stretch, Level().Find("Drill")->GetInChildren<TelescopicSleeve>()->Reach() - 0.01f)
+          << target["part"] << " at " << x << ", " << z;
       session->finger.Up();
       StepSeconds(0.5);
     }
