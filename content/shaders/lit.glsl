@@ -9,6 +9,7 @@
 #include "include/main_texture"
 #include "include/lighting"
 #include "include/atmosphere"
+#include "include/near_fade"
 
 VARYING vec4 vShaded;
 // rgb: what the sun adds; a: depth in metres.
@@ -35,6 +36,7 @@ void main() {
 }
 #else
 void main() {
+  FadeNear(vSunlit.a);
   vec4 color = vec4(vShaded.rgb + vSunlit.rgb * SunVisibility(vSunlit.a), vShaded.a) * MainTexture();
 #ifdef CUTOUT
   if (color.a < 0.5) discard;

@@ -10,6 +10,7 @@
 #include "include/main_texture"
 #include "include/lighting"
 #include "include/atmosphere"
+#include "include/near_fade"
 
 // xyz: normal; w: depth in metres.
 VARYING vec4 vNormal;
@@ -39,6 +40,7 @@ uniform float _FresnelFrom;
 uniform float _FresnelTo;
 
 void main() {
+  FadeNear(vNormal.w);
   vec3 normal = normalize(vNormal.xyz);
   float grazing = 1.0 - abs(dot(normal, vToEye));
   float sun = SunVisibility(vNormal.w);

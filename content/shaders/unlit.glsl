@@ -5,6 +5,7 @@
 #include "include/camera"
 #include "include/main_texture"
 #include "include/atmosphere"
+#include "include/near_fade"
 
 VARYING vec4 vColor;
 VARYING float vDepth;
@@ -18,6 +19,7 @@ void main() {
 }
 #else
 void main() {
+  FadeNear(vDepth);
   vec4 color = vColor * MainTexture();
 #ifdef CUTOUT
   if (color.a < 0.5) discard;

@@ -170,7 +170,8 @@ void DurableFile::Recover(const Reader& reader) {
   const fs::path previous = Beside(kPrevious);
   bool read = false;
   try {
-    if (!Usable(previous, kNoPrevious)) return;
+    // With no copy there is nothing to put back, and nothing to say of it.
+    if (!Usable(previous, kNoPrevious) || EntryAt(previous) == Entry::Absent) return;
     reader(ReadRegularFile(previous));
     read = true;
     // Renaming takes no room, so the good copy gets its name back even on a full disk.

@@ -19,6 +19,7 @@ void Camera::Describe(Fields& fields) {
   fields("orthographic", orthographic);
   fields("orthographicSize", orthographicSize);
   fields("nearClip", nearClip);
+  fields("nearFade", nearFade);
   fields("farClip", farClip);
   fields("cullingMask", cullingMask);
   fields("depth", depth);

@@ -70,6 +70,8 @@ class DrawList {
     bool receivesShadows = false;
     /// Drawn in the nearest share of the depth range, which nothing else reaches.
     bool foreground = false;
+    /// Close enough to the camera to thin out where it comes within the camera's `nearFade`.
+    bool nearFade = false;
   };
 
   /// Without a mesh, the item is a range of `indices`.

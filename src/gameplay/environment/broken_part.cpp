@@ -36,13 +36,17 @@ void BrokenPart::Destroy() {
 void BrokenPart::Loosen() {
   targetRigidbody->SetKinematic(false);
   targetRigidbody->SetUseGravity(true);
-  targetCollider->SetEnabled(true);
+  // A piece of more than one box, such as a dented door, has its further boxes beside the collider it names.
+  for (engine::Collider* collider : targetCollider->GetNode()->GetAll<engine::Collider>()) collider->SetEnabled(true);
 }
 
 engine::Task BrokenPart::Hide() {
   co_await engine::RealSeconds(hideDelay);
   if (targetRenderer) targetRenderer->SetEnabled(false);
-  if (targetCollider) targetCollider->SetEnabled(false);
+  if (targetCollider) {
+    for (engine::Collider* collider : targetCollider->GetNode()->GetAll<engine::Collider>())
+      collider->SetEnabled(false);
+  }
   // Without its collider the body would fall for ever. This also removes any hit zone that rode on the piece.
   GetNode()->SetActive(false);
 }

@@ -11,7 +11,8 @@ class Renderer;
 
 namespace gameplay {
 
-/// One piece of debris. It waits, kinematic and without collision, until it is flung; from then on it is loose.
+/// One piece of debris. It waits, kinematic and without collision, until it is flung; from then on it is loose. Every
+/// collider on the node of `targetCollider` is switched with it, so that a piece can be shaped by several.
 class BrokenPart : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;

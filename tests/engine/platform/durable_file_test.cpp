@@ -186,5 +186,15 @@ TEST_F(DurableFileTest, ADamagedPreviousCopyBesideAMissingFileIsSetAsideNotDelet
   EXPECT_EQ(At(".unreadable-1"), "!damaged");
 }
 
+TEST_F(DurableFileTest, ADamagedFileWithNoPreviousCopyIsSetAsideWithOneErrorAndNoWordOfACopy) {
+  WriteFile(path, "!damaged");
+  EXPECT_EQ(Open(), "nothing");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot be read and is set aside")));
+  EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+  file->Write("new");
+  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(At(".unreadable-1"), "!damaged");
+}
+
 }  // namespace
 }  // namespace engine

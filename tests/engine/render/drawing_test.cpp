@@ -173,6 +173,34 @@ TEST_F(DrawingTest, ForegroundIsDrawnOverTheWorldAndHiddenOnlyByItsOwnKind) {
   EXPECT_THAT(PixelAt(picture, 0.02f, 0.02f), LooksLike(kBlue));
 }
 
+TEST_F(DrawingTest, WhatComesWithinTheNearFadeIsGoneButTheRoomAroundAndTheForegroundStay) {
+  constexpr const char* kTwoSided = R"({"shader": "unlit", "cull": "none"})";
+  camera->orthographic = false;
+  camera->fieldOfView = 90;
+  camera->nearClip = 0.05f;
+  camera->nearFade = 1;
+  Shape("box", {0, 0, -5}, kGreen, kTwoSided).GetNode()->SetLocalScale(Vec3(0.6f));
+  Shape("quad", {-0.1f, 0.1f, -4.8f}, kYellow).GetNode()->SetLocalScale(Vec3(0.05f));
+  Shape("quad", {0, 0, 0}, kRed).GetNode()->SetLocalScale(Vec3(2));
+  Shape("quad", {0.6f, 0.6f, -3.8f}, kGreen).GetNode()->SetLocalScale(Vec3(0.2f));
+  Shape("box", {0, 0, -5}, kWhite, kTwoSided).GetNode()->SetLocalScale(Vec3(20));
+  MeshRenderer& gear = Shape("quad", {0.1f, -0.1f, -4.8f}, kBlack);
+  gear.foreground = true;
+  gear.GetNode()->SetLocalScale(Vec3(0.05f));
+
+  Bitmap picture = Shot();
+  EXPECT_THAT(PixelAt(picture, 0.5f, 0.5f), LooksLike(kRed)) << "the inside of the box the camera is in";
+  EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), LooksLike(kWhite)) << "a quad a few centimetres away";
+  EXPECT_THAT(PixelAt(picture, 0.75f, 0.75f), LooksLike(kGreen)) << "a quad a little beyond the fade";
+  EXPECT_THAT(PixelAt(picture, 0.02f, 0.98f), LooksLike(kWhite)) << "the room";
+  EXPECT_THAT(PixelAt(picture, 0.75f, 0.25f), LooksLike(kBlack)) << "the foreground";
+
+  camera->nearFade = 0;
+  picture = Shot();
+  EXPECT_THAT(PixelAt(picture, 0.5f, 0.5f), LooksLike(kGreen));
+  EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), LooksLike(kYellow));
+}
+
 TEST_F(DrawingTest, ShadowTakesAwayTheSunAndLeavesTheAmbientLight) {
   Spawn(R"({"rotation": [0, 45, 0], "components": {"Light": {"color": "#FFFFFF", "intensity": 0.7071},
             "Environment": {"ambientSky": [0.4, 0, 0, 1], "ambientGround": [0, 0.4, 0, 1]}}})");

@@ -1,5 +1,6 @@
 #include "engine/core/global.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/application.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -54,6 +55,44 @@ TEST_F(Obstacles, OnlyTheDrillBreaksThemAndTheyLeaveTheDoorwayClear) {
     EXPECT_FALSE(AnythingTouchableInDoorway());
     EXPECT_THAT(obstacle->GetNode()->Root()->GetAllInChildren<engine::MeshRendererBase>(),
                 testing::Each(testing::Property(&engine::Component::IsEnabled, false)));
+  }
+}
+
+TEST_F(Obstacles, WhatBurstsOutOfTheDoorwayComesToRestOnTheFloorAndNotInIt) {
+  float x = -40;
+  for (const char* prop : {"wood_door", "metal_door", "wall"}) {
+    SCOPED_TRACE(prop);
+    // Each in a doorway of its own, whose sides are as thick as a room's wall.
+    x += 20;
+    for (const float side : {-1.7f, 1.7f}) {
+      Spawn(fmt::format(R"({{"layer": "Environment", "position": [{}, 1.75, 0],
+        "components": {{"BoxCollider": {{"size": [1, 3.5, 0.25]}}}}}})",
+                        x + side));
+    }
+    DrillableObstacle* obstacle = Place<DrillableObstacle>(prop, {x, 0, 0});
+    Strike(obstacle, 10000);
+    StepSeconds(2.4f);
+    int resting = 0;
+    for (const auto* renderer : obstacle->GetNode()->Root()->GetAllInChildren<engine::MeshRendererBase>()) {
+      const auto* body = renderer->GetNode()->GetInParents<engine::Rigidbody>();
+      // A piece still tumbling may dip into the floor for a step; one at rest must not.
+      if (!renderer->IsActiveAndEnabled() || !body || glm::length(body->Velocity()) > 0.05f) continue;
+      SCOPED_TRACE(renderer->GetNode()->name);
+      ++resting;
+      // Every point as it is drawn: dented, and where its body lies.
+      std::vector<engine::Vec3> points;
+      if (const auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(renderer)) {
+        const engine::Node* node = skinned->GetNode();
+        const auto posed = skinned->BakeMesh();
+        for (const engine::Vec3& point : posed->vertices) points.push_back(node->Position() + node->Rotation() * point);
+      } else {
+        for (const engine::Vec3& point : renderer->SharedMesh()->vertices) {
+          points.push_back(renderer->GetNode()->TransformPoint(point));
+        }
+      }
+      EXPECT_GT(std::ranges::min(points, {}, &engine::Vec3::y).y, -0.02f);
+    }
+    EXPECT_GT(resting, 0);
   }
 }
 

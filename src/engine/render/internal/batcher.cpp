@@ -12,6 +12,7 @@ using Item = DrawList::Item;
 
 bool CanShareCall(const Item& a, const Item& b) {
   if (a.material != b.material || a.source.receivesShadows != b.source.receivesShadows) return false;
+  if (a.source.nearFade != b.source.nearFade) return false;
   if (a.mesh || b.mesh) return BatchArena::Accepts(a) && BatchArena::Accepts(b);
   return a.texture == b.texture && a.matrix == b.matrix && a.scissor == b.scissor;
 }
@@ -22,14 +23,14 @@ class BatchNumbers {
  public:
   int Of(const Item& item) {
     if (!BatchArena::Accepts(item)) return 0;
-    const std::pair batch(item.material, item.source.receivesShadows);
+    const std::tuple batch(item.material, item.source.receivesShadows, item.source.nearFade);
     const auto number = std::ranges::find(batches, batch) - batches.begin();
     if (number == std::ssize(batches)) batches.push_back(batch);
     return static_cast<int>(number) + 1;
   }
 
  private:
-  std::vector<std::pair<const Material*, bool>> batches;
+  std::vector<std::tuple<const Material*, bool, bool>> batches;
 };
 
 }  // namespace

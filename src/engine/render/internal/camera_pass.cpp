@@ -52,6 +52,16 @@ void ShareCamera(Device& device, const Camera& camera) {
   device.view.SetVector("_SkyRamp", SkyRamp(camera));
   device.view.SetVector("_ScreenSize", Vec4(camera.PixelSize(), 0, 0));
   device.view.SetFloat("_Time", Time::Now());
+  device.view.SetFloat("_NearFade", camera.nearFade);
+}
+
+/// Whether the bounds come within the camera's near fade, and do not hold all of it as the room around the camera does.
+bool ComesNear(const Camera& camera, const Bounds& bounds, Vec3 eye) {
+  const float reach = camera.nearFade;
+  if (reach <= 0 || bounds.IsEmpty()) return false;
+  if (glm::length(glm::clamp(eye, bounds.min, bounds.max) - eye) >= reach) return false;
+  return !(glm::all(glm::greaterThanEqual(eye - bounds.min, Vec3(reach))) &&
+           glm::all(glm::greaterThanEqual(bounds.max - eye, Vec3(reach))));
 }
 
 void Clear(Device& device, const Camera& camera) {
@@ -87,8 +97,9 @@ void CameraPass::Collect(const Camera& camera, const Frustum& volume, Purpose pu
     const Bounds bounds = renderer->WorldBounds();
     if (!volume.Intersects(bounds)) continue;
     const Vec3 offset = glm::abs(bounds.Center() - eye);
-    list.source = {renderer->sortingOrder, glm::length(offset), glm::length(offset + bounds.Extents()),
-                   renderer->receiveShadows, renderer->foreground};
+    const bool fades = purpose == Purpose::Picture && !renderer->foreground && ComesNear(camera, bounds, eye);
+    list.source = {renderer->sortingOrder,   glm::length(offset),  glm::length(offset + bounds.Extents()),
+                   renderer->receiveShadows, renderer->foreground, fades};
     Guarded([&] { renderer->Submit(list, camera); });
   }
 }

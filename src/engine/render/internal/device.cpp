@@ -19,6 +19,7 @@ constexpr PropertyId kBlendSource = "_BlendSrc";
 constexpr PropertyId kBlendDestination = "_BlendDst";
 constexpr PropertyId kTextured = "TEXTURED";
 constexpr PropertyId kShadows = "SHADOWS";
+constexpr PropertyId kNearFade = "NEAR_FADE";
 
 /// Mesa's software rasteriser starts on a picture only when it is flushed; until then its threads wait. Handing it the
 /// triangles in parts of about this many lets them draw one part while the next is shaded and sorted into tiles. A
@@ -206,6 +207,8 @@ const Program* Device::ChooseProgram(const DrawList::Item& item) const {
   return compiled.Variant(shader, !item.bones.empty(), [&](PropertyId keyword) {
     if (keyword == kTextured) return MainTextureOf(item) != nullptr;
     if (keyword == kShadows) return shadowMap != 0 && item.source.receivesShadows;
+    // Only what hides what lies behind it thins out; a see-through effect on the camera is meant to be seen.
+    if (keyword == kNearFade) return item.source.nearFade && item.material->state.queue <= kLastOpaqueQueue;
     return item.material->IsKeywordEnabled(keyword) || globals.IsKeywordEnabled(keyword);
   });
 }
