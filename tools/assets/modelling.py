@@ -46,7 +46,13 @@ _SAME_PLACE = 1e-6
 # The game is left-handed and Blender right-handed, so this is a reflection.
 TO_BLENDER = Matrix(((-1, 0, 0, 0), (0, 0, -1, 0), (0, 1, 0, 0), (0, 0, 0, 1)))
 
+# A face's colour is one "#RRGGBB" for the whole face, or a tuple with one for each corner, which blends across it.
 Face = namedtuple("Face", "corners colour material")
+
+
+def corner_colours(face):
+    """The colour of each of a face's corners, in the order of its corners."""
+    return face.colour if isinstance(face.colour, tuple) else (face.colour,) * len(face.corners)
 
 
 def channels(colour):
@@ -90,7 +96,7 @@ class Shape:
         return shape.inside_out() if matrix.determinant() < 0 else shape
 
     def inside_out(self):
-        return Shape(self.points, [f._replace(corners=f.corners[::-1]) for f in self.faces])
+        return Shape(self.points, [f._replace(corners=f.corners[::-1], colour=_reversed(f.colour)) for f in self.faces])
 
     def at(self, x=0, y=0, z=0):
         return self.transformed(Matrix.Translation((x, y, z)))
@@ -145,6 +151,10 @@ class Shape:
     def middle(self):
         low, high = self.bounds()
         return (low + high) / 2
+
+
+def _reversed(colour):
+    return colour[::-1] if isinstance(colour, tuple) else colour
 
 
 def join(shapes):
@@ -295,10 +305,13 @@ def _without_slivers(shape):
     unit length."""
     faces = []
     for face in shape.faces:
-        corners = [i for i, j in zip(face.corners, face.corners[-1:] + face.corners[:-1])
-                   if (shape.points[i] - shape.points[j]).length > _SAME_PLACE]
+        kept = [(i, colour) for i, j, colour in zip(face.corners, face.corners[-1:] + face.corners[:-1],
+                                                     corner_colours(face))
+                if (shape.points[i] - shape.points[j]).length > _SAME_PLACE]
+        corners = [i for i, _ in kept]
+        colour = tuple(colour for _, colour in kept) if isinstance(face.colour, tuple) else face.colour
         if len(corners) > 2 and shape.area(face._replace(corners=corners)).length > _SAME_PLACE ** 2:
-            faces.append(face._replace(corners=corners))
+            faces.append(face._replace(corners=corners, colour=colour))
     return Shape(shape.points, faces)
 
 
@@ -307,7 +320,7 @@ def to_mesh(name, shape):
     shape = _without_slivers(shape).transformed(TO_BLENDER)
     # The exporter of Blender 3.4 garbles colours stored per corner, so each colour gets its own vertices.
     vertices = {}
-    polygons = [[vertices.setdefault((corner, face.colour), len(vertices)) for corner in face.corners]
+    polygons = [[vertices.setdefault(key, len(vertices)) for key in zip(face.corners, corner_colours(face))]
                 for face in shape.faces]
     mesh = bpy.data.meshes.new(name)
     mesh.from_pydata([shape.points[corner] for corner, _ in vertices], [], polygons)

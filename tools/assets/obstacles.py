@@ -15,6 +15,9 @@ WIDTH, HEIGHT = 2.4, 3.0
 # The height at which the drill works, and so the middle of every dent and crack.
 BORE_Y = 1.5
 
+# How round a brick's edges are, and how far in from them its faces darken, in metres.
+BRICK_BEVEL, BRICK_RIM = 0.05, 0.09
+
 DOOR_BLUE, BRICKS, MORTAR, PLASTER = "#4A86E8", ("#E8683F", "#F07E4C", "#D95A38"), "#7A4636", "#FFD98E"
 
 
@@ -140,6 +143,39 @@ def door_plate():
     debris([bent.where(lambda centre: centre.x < 0.001), bent.where(lambda centre: centre.x >= 0.001)])
 
 
+def brick(size, colour, grain):
+    """A box with worn edges. Each flat face keeps its colour in the middle and darkens across a rim towards the
+    bevels, and each corner is a shade lighter or darker than the next, so that no face is one flat colour however near
+    or brightly lit it is. `grain` picks those shades: bricks made from alike seeded sources look alike."""
+    shape = box(size, colour, BRICK_BEVEL)
+    edge = mix(colour, MORTAR, 0.28)
+
+    def mottled(base):
+        return mix(base, grain.choice((WHITE, MORTAR)), grain.uniform(0, 0.08))
+
+    def within_rim(point, centre):
+        # A face narrower than two rims gets a middle line, or a point, in place of a middle patch.
+        return centre + Vector([math.copysign(max(abs(d) - BRICK_RIM, 0), d) for d in point - centre])
+    rim, points, faces = {}, list(shape.points), []
+    for face in shape.faces:
+        outer = [rim.setdefault(i, mottled(edge)) for i in face.corners]
+        if max(map(abs, shape.area(face).normalized())) < 0.999:
+            faces.append(face._replace(colour=tuple(outer)))
+            continue
+        inner, middle = {}, []
+        for i in face.corners:
+            point = within_rim(shape.points[i], shape.centre(face))
+            if point.to_tuple(5) not in inner:
+                inner[point.to_tuple(5)] = len(points), mottled(colour)
+                points.append(point)
+            middle.append(inner[point.to_tuple(5)])
+        faces.append(face._replace(corners=[i for i, _ in middle], colour=tuple(c for _, c in middle)))
+        for k, n in zip(range(4), (1, 2, 3, 0)):
+            faces.append(face._replace(corners=[face.corners[k], face.corners[n], middle[n][0], middle[k][0]],
+                                       colour=(outer[k], outer[n], middle[n][1], middle[k][1])))
+    return Shape(points, faces)
+
+
 def bricks(loosened):
     """Courses of bricks, pushed in and askew around the bore by `loosened`, from 0 to 1."""
     rows, columns = 7, 4
@@ -149,8 +185,9 @@ def bricks(loosened):
         for i, (left, right) in enumerate(zip(joints, joints[1:])):
             x, y = (left + right) / 2 * width - WIDTH / 2, (row + 0.5) * height
             share = loosened * math.exp(-(x * x + (y - BORE_Y) ** 2) / 0.7)
-            brick = box(((right - left) * width - 0.015, height - 0.015, 0.26), BRICKS[(row + 2 * i) % 3])
-            yield brick.turned(*(random.uniform(-22, 22) * share for _ in "xyz")).at(x, y, 0.35 * share)
+            size, colour = ((right - left) * width - 0.015, height - 0.015, 0.26), BRICKS[(row + 2 * i) % 3]
+            laid = brick(size, colour, random.Random(f"brick {row} {i}"))
+            yield laid.turned(*(random.uniform(-22, 22) * share for _ in "xyz")).at(x, y, 0.35 * share)
 
 
 def around_bore(radii, angles):

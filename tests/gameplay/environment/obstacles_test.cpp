@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/application.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "gameplay/environment/door_entity.h"
 #include "gameplay/environment/door_part.h"
@@ -141,6 +142,34 @@ TEST_F(Obstacles, ADoorFallsCleanlyLongAfterItsBarHasVanished) {
   Step(5);
   EXPECT_EQ(reports, 1);
   EXPECT_TRUE(door->GetNode()->Find("TopBar")->GetAllInChildren<engine::MeshRenderer>().empty());
+}
+
+// A brick that flies at the camera is seen large and in full sun, where a face of one flat colour reads as a slab.
+TEST_F(Obstacles, EveryBrickOfABurstWallIsShadedAcrossItsFaces) {
+  DrillableObstacle* wall = PlaceCounted("wall");
+  const auto bricks =
+      wall->GetNode()->Find("Pieces")->GetAllInChildren<engine::MeshRenderer>(engine::Inactive::Include);
+  ASSERT_THAT(bricks, testing::SizeIs(testing::Gt(20)));
+  for (const engine::MeshRenderer* brick : bricks) {
+    SCOPED_TRACE(brick->GetNode()->name);
+    const engine::Mesh& mesh = *brick->SharedMesh();
+    const auto brightness = [&](std::uint32_t vertex) {
+      const engine::Color& colour = mesh.colors[vertex];
+      return colour.r + colour.g + colour.b;
+    };
+    float darkest = 3, lightest = 0;
+    int flat = 0, triangles = 0;
+    for (const auto& indices : mesh.submeshes) {
+      for (std::size_t i = 0; i + 2 < indices.size(); i += 3, ++triangles) {
+        const float a = brightness(indices[i]), b = brightness(indices[i + 1]), c = brightness(indices[i + 2]);
+        flat += a == b && b == c;
+        darkest = std::min({darkest, a, b, c});
+        lightest = std::max({lightest, a, b, c});
+      }
+    }
+    EXPECT_GT(lightest - darkest, 0.1f);
+    EXPECT_LT(flat, triangles / 4);
+  }
 }
 
 TEST_F(Obstacles, TheReportWaitsForTheInterstitialOnlyIfOneStarts) {
