@@ -42,6 +42,7 @@ void ReportFrames(benchmark::State& state, playtest::Session& session) {
   for (const char* figure : {"mean", "p99", "max"}) state.counters[figure] = times[figure].get<double>();
   if (!drawn) return;
   state.counters["calls"] = stats["maxDrawCalls"].get<double>();
+  state.counters["mean_calls"] = stats["meanDrawCalls"].get<double>();
   state.counters["triangles"] = stats["maxTriangles"].get<double>();
 }
 

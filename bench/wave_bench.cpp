@@ -94,6 +94,7 @@ void WaveDrawn(benchmark::State& state) {
     state.SetLabel("hash " + stats["look"]["hash"].get<std::string>());
     state.counters["drawing_p99_ms"] = stats["drawing"]["p99"].get<double>();
     state.counters["draw_calls"] = stats["maxDrawCalls"].get<double>();
+    state.counters["mean_draw_calls"] = stats["meanDrawCalls"].get<double>();
   }
 }
 BENCHMARK(WaveDrawn)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -132,6 +133,7 @@ void ArenaWave(benchmark::State& state, engine::Drawing drawing) {
     state.SetIterationTime(stats["drawing"]["mean"].get<double>() / 1000);
     state.counters["drawing_p99_ms"] = stats["drawing"]["p99"].get<double>();
     state.counters["draw_calls"] = stats["maxDrawCalls"].get<double>();
+    state.counters["mean_draw_calls"] = stats["meanDrawCalls"].get<double>();
   }
 }
 // The same fight three times over, drawn and undrawn, for the medians of its figures on a machine that others share.

@@ -20,6 +20,10 @@ Json Summarize(std::vector<double> milliseconds) {
           {"max", rounded(milliseconds.back())}};
 }
 
+double MeanOf(long long sum, int count) {
+  return count == 0 ? 0 : std::round(static_cast<double>(sum) / count * 100) / 100;
+}
+
 class CostMeter {
  public:
   void Add(const engine::FrameCost& cost) {
@@ -31,6 +35,8 @@ class CostMeter {
     if (cost.drawing == 0) return;
     const auto drawn = engine::Global<engine::Graphics>().Stats();
     period.maxDrawCalls = std::max(period.maxDrawCalls, drawn.drawCalls);
+    period.drawCalls += drawn.drawCalls;
+    ++period.drawnFrames;
     period.maxTriangles = std::max(period.maxTriangles, drawn.triangles);
     period.uploads += drawn.uploads;
   }
@@ -43,6 +49,7 @@ class CostMeter {
             {"physics", Summarize(ended.physics)},
             {"drawing", Summarize(ended.drawing)},
             {"maxDrawCalls", ended.maxDrawCalls},
+            {"meanDrawCalls", MeanOf(ended.drawCalls, ended.drawnFrames)},
             {"maxTriangles", ended.maxTriangles},
             {"uploads", ended.uploads}};
   }
@@ -54,6 +61,9 @@ class CostMeter {
     std::vector<double> physics;
     std::vector<double> drawing;
     int maxDrawCalls = 0;
+    /// Over the frames that were drawn.
+    long long drawCalls = 0;
+    int drawnFrames = 0;
     int maxTriangles = 0;
     int uploads = 0;
   };
