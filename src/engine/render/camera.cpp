@@ -42,10 +42,16 @@ Mat4 Camera::ViewMatrix() const {
   return glm::translate(glm::mat4_cast(glm::conjugate(GetNode()->Rotation())), -GetNode()->Position());
 }
 
-Mat4 Camera::ProjectionMatrix() const {
+Mat4 Camera::ProjectionMatrix() const { return ProjectionTo(farClip); }
+
+Mat4 Camera::ProjectionTo(float farthest) const {
   const Vec2 half = HalfViewAt(nearClip);
-  return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                      : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+  return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farthest)
+                      : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farthest);
+}
+
+Frustum Camera::GetFrustum(float distance) const {
+  return Frustum(ProjectionTo(std::clamp(distance, nearClip, farClip)) * ViewMatrix());
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

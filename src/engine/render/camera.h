@@ -38,6 +38,8 @@ class Camera : public Component {
   Mat4 ProjectionMatrix() const;
   Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
   Frustum GetFrustum() const { return Frustum(ViewProjection()); }
+  /// What it sees up to that many metres along its axis, which lie beyond `nearClip`, and no farther than `farClip`.
+  Frustum GetFrustum(float distance) const;
 
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
@@ -80,6 +82,7 @@ class Camera : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  Mat4 ProjectionTo(float farthest) const;
   /// Half the width and height, in metres, of what is seen at that distance.
   Vec2 HalfViewAt(float distance) const;
 

@@ -10,6 +10,11 @@ Frustum::Frustum(const Mat4& viewProjection) {
     planes[2 * axis] = rows[3] + rows[axis];
     planes[2 * axis + 1] = rows[3] - rows[axis];
   }
+  const Mat4 toWorld = glm::inverse(viewProjection);
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec4 corner = toWorld * Vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
+    corners[i] = Vec3(corner) / corner.w;
+  }
 }
 
 bool Frustum::Intersects(const Bounds& box) const {
@@ -19,6 +24,15 @@ bool Frustum::Intersects(const Bounds& box) const {
     const Vec3 normal(plane);
     return glm::dot(normal, center) + glm::dot(glm::abs(normal), extents) + plane.w >= 0;
   });
+}
+
+bool Frustum::Overlaps(const Bounds& box) const {
+  if (!Intersects(box)) return false;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::ranges::all_of(corners, [&](const Vec3& corner) { return corner[axis] < box.min[axis]; })) return false;
+    if (std::ranges::all_of(corners, [&](const Vec3& corner) { return corner[axis] > box.max[axis]; })) return false;
+  }
+  return true;
 }
 
 }  // namespace engine

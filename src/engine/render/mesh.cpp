@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace engine {
@@ -30,6 +31,36 @@ std::vector<float> MeasureBoneReach(const MeshData& mesh) {
   return reach;
 }
 
+/// Halving the triangles this many times leaves at most 64 groups.
+constexpr int kPartSplits = 6;
+
+struct Triangle {
+  Vec3 middle;
+  std::array<std::uint32_t, 3> corners;
+};
+
+/// Halves the triangles across the longest side of the box round their middles, `splits` times over or down to single
+/// triangles, and adds a box round each group.
+void AddParts(const MeshData& mesh, std::span<Triangle> triangles, int splits, std::vector<Bounds>& parts) {
+  if (splits > 0 && triangles.size() > 1) {
+    Bounds middles;
+    for (const Triangle& triangle : triangles) middles.Encapsulate(triangle.middle);
+    const Vec3 size = middles.Size();
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    const auto half = triangles.begin() + std::ssize(triangles) / 2;
+    std::ranges::nth_element(triangles, half, {}, [axis](const Triangle& triangle) { return triangle.middle[axis]; });
+    const std::size_t count = static_cast<std::size_t>(half - triangles.begin());
+    AddParts(mesh, triangles.first(count), splits - 1, parts);
+    AddParts(mesh, triangles.subspan(count), splits - 1, parts);
+    return;
+  }
+  Bounds part;
+  for (const Triangle& triangle : triangles) {
+    for (const std::uint32_t corner : triangle.corners) part.Encapsulate(mesh.vertices[corner]);
+  }
+  if (!part.IsEmpty()) parts.push_back(part);
+}
+
 }  // namespace
 
 Mesh::Mesh(MeshData data) : MeshData(std::move(data)) { Apply(); }
@@ -52,6 +83,23 @@ void Mesh::Clear() {
 void Mesh::RecalculateBounds() {
   bounds = {};
   for (const Vec3& vertex : vertices) bounds.Encapsulate(vertex);
+}
+
+const std::vector<Bounds>& Mesh::PartBounds() const {
+  if (partsVersion == version && !parts.empty()) return parts;
+  std::vector<Triangle> triangles;
+  for (const auto& indices : submeshes) {
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const std::array corners{indices[i], indices[i + 1], indices[i + 2]};
+      if (std::ranges::any_of(corners, [&](std::uint32_t corner) { return corner >= vertices.size(); })) continue;
+      const Vec3 middle = (vertices[corners[0]] + vertices[corners[1]] + vertices[corners[2]]) / 3.f;
+      triangles.push_back({middle, corners});
+    }
+  }
+  parts.clear();
+  AddParts(*this, triangles, kPartSplits, parts);
+  partsVersion = version;
+  return parts;
 }
 
 std::shared_ptr<Mesh> Mesh::Clone() const { return std::make_shared<Mesh>(static_cast<const MeshData&>(*this)); }

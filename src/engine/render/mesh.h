@@ -71,6 +71,15 @@ class Mesh : public Asset, public MeshData {
   /// Counts the calls of `Apply`.
   std::uint32_t version = 0;
   mutable internal::GpuCache gpu;
+
+  /// Boxes, in the mesh's space, round up to 64 groups of neighbouring triangles of all its submeshes. They fit a mesh
+  /// that is spread thinly round a large space, such as a room's trim, far closer than `bounds` does. Worked out when
+  /// first asked for after `Apply`.
+  const std::vector<Bounds>& PartBounds() const;
+
+ private:
+  mutable std::vector<Bounds> parts;
+  mutable std::uint32_t partsVersion = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 
 namespace engine {
@@ -31,6 +33,13 @@ void MeshRendererBase::AddSubmeshes(DrawList& list, MeshDraw draw) const {
 
 Bounds MeshRenderer::WorldBounds() const {
   return SharedMesh() ? SharedMesh()->bounds.Transformed(GetNode()->LocalToWorld()) : Bounds();
+}
+
+bool MeshRenderer::MayReach(const Frustum& volume) const {
+  if (!SharedMesh() || !volume.Overlaps(WorldBounds())) return false;
+  const Mat4 toWorld = GetNode()->LocalToWorld();
+  return std::ranges::any_of(SharedMesh()->PartBounds(),
+                             [&](const Bounds& part) { return volume.Overlaps(part.Transformed(toWorld)); });
 }
 
 void MeshRenderer::Submit(DrawList& list, const Camera&) {

@@ -32,6 +32,8 @@ class MeshRendererBase : public Renderer {
 class MeshRenderer : public MeshRendererBase {
  public:
   Bounds WorldBounds() const override;
+  /// Goes by the boxes round the parts of its mesh.
+  bool MayReach(const Frustum& volume) const override;
   void Submit(DrawList& list, const Camera& camera) override;
 
  private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/frustum.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 
@@ -21,6 +22,9 @@ class Renderer : public Component {
 
   /// An empty box is never drawn.
   virtual Bounds WorldBounds() const = 0;
+  /// Whether some of what it draws may lie in the volume. Like a test of its bounds, it errs towards true, but it may
+  /// look closer.
+  virtual bool MayReach(const Frustum& volume) const { return volume.Overlaps(WorldBounds()); }
   /// Adds its draws. It may be asked several times in a frame, or never, so it must not change the game.
   virtual void Submit(DrawList& list, const Camera& camera) = 0;
 

@@ -201,6 +201,37 @@ TEST_F(DrawingTest, WhatComesWithinTheNearFadeIsGoneButTheRoomAroundAndTheForegr
   EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), LooksLike(kYellow));
 }
 
+TEST_F(DrawingTest, NearFadeCostsNoCallWhereItWouldTakeNothingAway) {
+  camera->orthographic = false;
+  camera->fieldOfView = 90;
+  camera->nearClip = 0.05f;
+  // A trim in one mesh, before, beside and behind the camera: its bounds reach all round it, yet none of it comes near.
+  // The strip beside it runs from just behind its nearest view to well into the picture.
+  MeshData trim;
+  trim.submeshes.resize(1);
+  const auto addQuad = [&](Vec3 corner, Vec3 up, Vec3 across) {
+    const auto first = static_cast<std::uint32_t>(trim.vertices.size());
+    trim.vertices.insert(trim.vertices.end(), {corner, corner + up, corner + up + across, corner + across});
+    trim.submeshes[0].insert(trim.submeshes[0].end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  };
+  addQuad({-0.1f, -0.1f, -2}, {0, 0.2f, 0}, {0.2f, 0, 0});
+  addQuad({-0.1f, -0.1f, -8}, {0, 0.2f, 0}, {0.2f, 0, 0});
+  addQuad({-2.5f, -0.1f, -4.5f}, {0, 0.2f, 0}, {0, 0, 2.5f});
+  Shape("quad", {}, kGreen).SetSharedMesh(std::make_shared<Mesh>(trim));
+  Shape("quad", {1, 1, 0}, kRed);
+  // Glass fades at no distance, so its panes share a call however near they come.
+  Shape("quad", {0.2f, -0.2f, -4.6f}, kWhite.WithAlpha(0.5f), R"("glass")").GetNode()->SetLocalScale(Vec3(0.1f));
+  Shape("quad", {-1, -1, 0}, kWhite.WithAlpha(0.5f), R"("glass")");
+
+  const Bitmap whole = Shot();
+  const int calls = graphics().Stats().drawCalls;
+  EXPECT_THAT(SeenAt({0, 0, -2}), LooksLike(kGreen));
+  camera->nearFade = 1;
+  EXPECT_EQ(Shot().bytes, whole.bytes);
+  EXPECT_EQ(graphics().Stats().drawCalls, calls);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_F(DrawingTest, ShadowTakesAwayTheSunAndLeavesTheAmbientLight) {
   Spawn(R"({"rotation": [0, 45, 0], "components": {"Light": {"color": "#FFFFFF", "intensity": 0.7071},
             "Environment": {"ambientSky": [0.4, 0, 0, 1], "ambientGround": [0, 0.4, 0, 1]}}})");

@@ -1,6 +1,7 @@
 #include "engine/render/internal/camera_pass.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/global.h"
 #include "engine/render/camera.h"
@@ -64,6 +65,21 @@ bool ComesNear(const Camera& camera, const Bounds& bounds, Vec3 eye) {
            glm::all(glm::greaterThanEqual(bounds.max - eye, Vec3(reach))));
 }
 
+/// Only what hides what lies behind it thins out: a see-through draw is the same with the flag or without, and would
+/// only be kept by it from sharing a call with its neighbours.
+void KeepFadeToOpaque(std::span<DrawList::Item> items) {
+  for (DrawList::Item& item : items) item.source.nearFade = item.material->state.queue <= kLastOpaqueQueue;
+}
+
+/// What the camera sees of the space in which the near fade can take pixels away, which lies nearer than its `nearFade`
+/// along its axis; none if it has no such space. Fading something that has no part in there would take nothing away,
+/// and cost a call.
+std::optional<Frustum> NearVolume(const Camera& camera) {
+  if (camera.nearFade <= 0 || (!camera.orthographic && camera.nearFade <= camera.nearClip)) return std::nullopt;
+  // Seen orthographically, everything lies at the same depth for the fade, whatever its distance.
+  return camera.orthographic ? camera.GetFrustum() : camera.GetFrustum(camera.nearFade);
+}
+
 void Clear(Device& device, const Camera& camera) {
   if (camera.clear == CameraClear::Nothing) return;
   device.Clear(camera.clear == CameraClear::Depth ? std::nullopt : std::optional(camera.backgroundColor), true);
@@ -91,16 +107,20 @@ void CameraPass::Draw(const Camera& camera, const RenderTexture& target) {
 void CameraPass::Collect(const Camera& camera, const Frustum& volume, Purpose purpose) {
   list.Clear();
   const Vec3 eye = camera.GetNode()->Position();
+  const std::optional<Frustum> nearVolume = NearVolume(camera);
   for (Renderer* renderer : Global<Stage>().renderers) {
     if (!renderer || !camera.cullingMask.Contains(renderer->GetNode()->Layer())) continue;
     if (purpose == Purpose::Shadows ? !renderer->castShadows : renderer->shadowsOnly) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!volume.Intersects(bounds)) continue;
     const Vec3 offset = glm::abs(bounds.Center() - eye);
-    const bool fades = purpose == Purpose::Picture && !renderer->foreground && ComesNear(camera, bounds, eye);
+    const bool fades = purpose == Purpose::Picture && !renderer->foreground && nearVolume &&
+                       ComesNear(camera, bounds, eye) && renderer->MayReach(*nearVolume);
     list.source = {renderer->sortingOrder,   glm::length(offset),  glm::length(offset + bounds.Extents()),
                    renderer->receiveShadows, renderer->foreground, fades};
+    const std::size_t first = list.items.size();
     Guarded([&] { renderer->Submit(list, camera); });
+    if (fades) KeepFadeToOpaque(std::span(list.items).subspan(first));
   }
 }
 
