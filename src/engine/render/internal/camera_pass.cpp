@@ -107,15 +107,15 @@ void CameraPass::Draw(const Camera& camera, const RenderTexture& target) {
 void CameraPass::Collect(const Camera& camera, const Frustum& volume, Purpose purpose) {
   list.Clear();
   const Vec3 eye = camera.GetNode()->Position();
-  const std::optional<Frustum> nearVolume = NearVolume(camera);
+  const std::optional<Frustum> nearVolume = purpose == Purpose::Picture ? NearVolume(camera) : std::nullopt;
   for (Renderer* renderer : Global<Stage>().renderers) {
     if (!renderer || !camera.cullingMask.Contains(renderer->GetNode()->Layer())) continue;
     if (purpose == Purpose::Shadows ? !renderer->castShadows : renderer->shadowsOnly) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!volume.Intersects(bounds)) continue;
     const Vec3 offset = glm::abs(bounds.Center() - eye);
-    const bool fades = purpose == Purpose::Picture && !renderer->foreground && nearVolume &&
-                       ComesNear(camera, bounds, eye) && renderer->MayReach(*nearVolume);
+    const bool fades =
+        nearVolume && !renderer->foreground && ComesNear(camera, bounds, eye) && renderer->MayReach(*nearVolume);
     list.source = {renderer->sortingOrder,   glm::length(offset),  glm::length(offset + bounds.Extents()),
                    renderer->receiveShadows, renderer->foreground, fades};
     const std::size_t first = list.items.size();
