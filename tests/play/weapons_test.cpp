@@ -188,6 +188,28 @@ TEST_F(WeaponsTest, TheDrillsArmHoldsTogetherAtEveryReachThatTheDrillCanTake) {
       << "at full stretch";
 }
 
+TEST_F(WeaponsTest, WhatFliesBeyondTheDrillsReachBeforeTheTipGetsThereIsNotDrilledUntilItComesBack) {
+  OpenStop({Dummy("Dummy", 0.9f, 2.6f)});
+  const auto dummy = Find<HostileNPC>("Dummy");
+  engine::Node& body = *dummy->GetNode();
+  const engine::Vec3 start = body.Position();
+  session->finger.Down(PixelOf(*dummy));
+  Step();
+  // Thrown off as the tip sets out, as a body the claw has just let go of flies on.
+  body.SetPosition(start + engine::Vec3(1, 0.5f, 4));
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    ASSERT_EQ(ArmFault("Drill", "Shoulder"), "") << "reaching after it, frame " << frame;
+  }
+  EXPECT_TRUE(Service<DrillController>().Active()) << "still reaching";
+  EXPECT_EQ(Heat(), 0);
+  EXPECT_EQ(dummy->Health(), kTough);
+  body.SetPosition(start);
+  EXPECT_TRUE(StepUntil([&] { return Heat() > 0; }, 1)) << "back within reach";
+  StepSeconds(0.5);
+  EXPECT_LT(dummy->Health(), kTough);
+}
+
 TEST_F(WeaponsTest, TheClawIsGearInTheHandAndInTheWorldOnceItLeavesIt) {
   OpenStop({Dummy("Far", 0, 20), Dummy("Near", -1.5f, 5)});
   const auto claw = ClawParts();

@@ -34,9 +34,12 @@ void DrillMovement::OnFrame() {
   constexpr float kStopSqrDistance = 0.01f;
   if (!canMove) return;
   engine::Node& tip = *GetNode();
-  engine::Vec3 target = transformOfPoint ? transformOfPoint->TransformPoint(targetPosition) : targetPosition;
-  if (!localMove) target = WithinReach(target);
-  const engine::Vec3 localTarget = !localMove && tip.Parent() ? tip.Parent()->InverseTransformPoint(target) : target;
+  const engine::Vec3 wanted = transformOfPoint ? transformOfPoint->TransformPoint(targetPosition) : targetPosition;
+  const engine::Vec3 target = localMove ? wanted : WithinReach(wanted);
+  const auto toLocal = [&](engine::Vec3 point) {
+    return !localMove && tip.Parent() ? tip.Parent()->InverseTransformPoint(point) : point;
+  };
+  const engine::Vec3 localTarget = toLocal(target);
   const float share = moveSpeed * engine::Time::Delta();
   tip.SetLocalPosition(engine::Lerp(tip.LocalPosition(), localTarget, share));
   Turn(target, share);
@@ -48,8 +51,9 @@ void DrillMovement::OnFrame() {
     }
   }
 
-  // The handlers come last, since they may start the next move.
-  const float sqrDistance = engine::LengthSquared(localTarget - tip.LocalPosition());
+  // Arrival is judged at the target itself: a tip held back on the leash waits there, short of what flew beyond its
+  // reach, and follows it until it comes back. The handlers come last, since they may start the next move.
+  const float sqrDistance = engine::LengthSquared(toLocal(wanted) - tip.LocalPosition());
   if (sqrDistance < kStopSqrDistance) canMove = false;
   if (sqrDistance < kArrivalSqrDistance && std::exchange(needEndEvent, false)) OnEndMove.Raise();
 }
