@@ -208,6 +208,19 @@ TEST_F(WeaponsTest, WhatFliesBeyondTheDrillsReachBeforeTheTipGetsThereIsNotDrill
   EXPECT_TRUE(StepUntil([&] { return Heat() > 0; }, 1)) << "back within reach";
   StepSeconds(0.5);
   EXPECT_LT(dummy->Health(), kTough);
+  session->finger.Up();
+  StepSeconds(0.5);
+
+  // One that dies of something else while the tip is on its way is let go at once, wherever it lies.
+  session->finger.Down(PixelOf(*dummy));
+  Step();
+  body.SetPosition(start + engine::Vec3(1, 0.5f, 4));
+  Step(3);
+  ASSERT_TRUE(Service<DrillController>().Active());
+  dummy->Kill(body.Position(), EHitType::Weapon, true);
+  Step(2);
+  EXPECT_FALSE(Service<DrillController>().Active()) << "still reaching after the dead";
+  EXPECT_EQ(Heat(), 0);
 }
 
 TEST_F(WeaponsTest, TheClawIsGearInTheHandAndInTheWorldOnceItLeavesIt) {

@@ -70,6 +70,8 @@ void DrillController::ProcessEntered() {
 
 void DrillController::Tick() {
   if (Active() && !HasTarget()) return Deactivate();
+  // A target that can no longer be drilled, a body killed some other way, is let go before the tip gets there.
+  if (enterInProgress && !currentHit->CanDrill()) return Deactivate();
   if (!active) return;
   Hit();
   HapticQueue::EnqueueHaptic(ImpactValue::ImpactHeavy);

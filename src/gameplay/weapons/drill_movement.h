@@ -16,7 +16,8 @@ class DrillMovement final : public engine::Component {
   void ToPoint(engine::Vec3 target, engine::Vec3 fromRotation, engine::Node* space, bool local);
 
   /// Keeps `held`, which moves with the tip, within `reach` of `anchor`: a target further off is approached only so
-  /// far, and the tip has not arrived until the target comes back within it. Without an anchor there is no limit.
+  /// far, and the tip has not arrived until the target is back within the arrival distance of it. Without an anchor
+  /// there is no limit.
   void Leash(engine::Node* anchor, engine::Node* held, float reach);
 
   /// Raised once for each move, when the tip is nearly there.
