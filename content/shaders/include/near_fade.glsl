@@ -1,6 +1,7 @@
 // What comes within _NearFade metres of the eye thins out, pixel by pixel in an even pattern, and is gone well before it
 // reaches the eye: so that nothing close fills the picture, and the eye never sees the inside of what it is in. The
-// camera switches NEAR_FADE on only for the opaque draws of renderers that have some part of themselves that near.
+// camera switches NEAR_FADE on only for renderers that have some part of themselves that near. See-through draws drop
+// the same pixels as opaque ones at the same depth, so that a face on a head thins out with the head beneath it.
 #pragma keywords NEAR_FADE
 
 #ifdef FRAGMENT

@@ -62,10 +62,10 @@ class Camera : public Component {
   float orthographicSize = 5;
   float nearClip = 0.1f;
   float farClip = 300;
-  /// Within this many metres what is opaque in the world thins out into the background, and is gone within six tenths
-  /// of it: what comes that close neither fills the picture nor shows its inside. Scenery whose bounds hold
-  /// all of that space around the camera, such as the room it stands in, is left whole, and so is the foreground. 0
-  /// turns it off.
+  /// Within this many metres what is in the world thins out into the background, and is gone within six tenths of it:
+  /// what comes that close neither fills the picture nor shows its inside. A body fades with what is painted or worn on
+  /// it, the see-through as much as the opaque. Scenery whose bounds hold all of that space around the camera, such as
+  /// the room it stands in, is left whole, and so are the foreground and what the camera carries. 0 turns it off.
   float nearFade = 0;
   LayerMask cullingMask = LayerMask::All();
   /// Cameras draw in rising order of this, those with a target texture first.

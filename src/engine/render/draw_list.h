@@ -70,7 +70,7 @@ class DrawList {
     bool receivesShadows = false;
     /// Drawn in the nearest share of the depth range, which nothing else reaches.
     bool foreground = false;
-    /// An opaque draw with some of itself within the camera's `nearFade`, where it thins out.
+    /// A draw of a renderer with some of itself within the camera's `nearFade`, where it thins out.
     bool nearFade = false;
   };
 

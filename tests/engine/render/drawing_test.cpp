@@ -173,8 +173,9 @@ TEST_F(DrawingTest, ForegroundIsDrawnOverTheWorldAndHiddenOnlyByItsOwnKind) {
   EXPECT_THAT(PixelAt(picture, 0.02f, 0.02f), LooksLike(kBlue));
 }
 
-TEST_F(DrawingTest, WhatComesWithinTheNearFadeIsGoneButTheRoomAroundAndTheForegroundStay) {
+TEST_F(DrawingTest, WhatComesWithinTheNearFadeIsGoneButTheRoomAroundTheForegroundAndWhatTheCameraCarriesStay) {
   constexpr const char* kTwoSided = R"({"shader": "unlit", "cull": "none"})";
+  constexpr const char* kFilm = R"({"shader": "unlit", "blend": "alpha"})";
   camera->orthographic = false;
   camera->fieldOfView = 90;
   camera->nearClip = 0.05f;
@@ -187,18 +188,26 @@ TEST_F(DrawingTest, WhatComesWithinTheNearFadeIsGoneButTheRoomAroundAndTheForegr
   MeshRenderer& gear = Shape("quad", {0.1f, -0.1f, -4.8f}, kBlack);
   gear.foreground = true;
   gear.GetNode()->SetLocalScale(Vec3(0.05f));
+  // A see-through film in the world as near as the quad, in front of the one beyond the fade; and one that the camera
+  // carries, as it would a red edge round the view.
+  Shape("quad", {0.1f, 0.1f, -4.8f}, kBlue.WithAlpha(0.5f), kFilm).GetNode()->SetLocalScale(Vec3(0.05f));
+  Node* carried = Shape("quad", {-0.1f, -0.1f, -4.8f}, kBlue.WithAlpha(0.5f), kFilm).GetNode();
+  carried->SetLocalScale(Vec3(0.05f));
+  carried->SetParent(camera->GetNode());
 
   Bitmap picture = Shot();
   EXPECT_THAT(PixelAt(picture, 0.5f, 0.5f), LooksLike(kRed)) << "the inside of the box the camera is in";
   EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), LooksLike(kWhite)) << "a quad a few centimetres away";
-  EXPECT_THAT(PixelAt(picture, 0.75f, 0.75f), LooksLike(kGreen)) << "a quad a little beyond the fade";
+  EXPECT_THAT(PixelAt(picture, 0.75f, 0.75f), LooksLike(kGreen)) << "a quad a little beyond the fade, behind a film";
   EXPECT_THAT(PixelAt(picture, 0.02f, 0.98f), LooksLike(kWhite)) << "the room";
   EXPECT_THAT(PixelAt(picture, 0.75f, 0.25f), LooksLike(kBlack)) << "the foreground";
+  EXPECT_THAT(PixelAt(picture, 0.25f, 0.25f), LooksLike({0.5f, 0.5f, 1})) << "the film on the camera, over the room";
 
   camera->nearFade = 0;
   picture = Shot();
   EXPECT_THAT(PixelAt(picture, 0.5f, 0.5f), LooksLike(kGreen));
   EXPECT_THAT(PixelAt(picture, 0.25f, 0.75f), LooksLike(kYellow));
+  EXPECT_THAT(PixelAt(picture, 0.75f, 0.75f), LooksLike({0, 0.5f, 0.5f}));
 }
 
 TEST_F(DrawingTest, NearFadeCostsNoCallWhereItWouldTakeNothingAway) {
@@ -219,8 +228,8 @@ TEST_F(DrawingTest, NearFadeCostsNoCallWhereItWouldTakeNothingAway) {
   addQuad({-2.5f, -0.1f, -4.5f}, {0, 0.2f, 0}, {0, 0, 2.5f});
   Shape("quad", {}, kGreen).SetSharedMesh(std::make_shared<Mesh>(trim));
   Shape("quad", {1, 1, 0}, kRed);
-  // Glass fades at no distance, so its panes share a call however near they come.
-  Shape("quad", {0.2f, -0.2f, -4.6f}, kWhite.WithAlpha(0.5f), R"("glass")").GetNode()->SetLocalScale(Vec3(0.1f));
+  // Glass in the same shape just above it: what is see-through shares its call as long as none of it comes near.
+  Shape("quad", {0, 0.3f, 0}, kWhite.WithAlpha(0.5f), R"("glass")").SetSharedMesh(std::make_shared<Mesh>(trim));
   Shape("quad", {-1, -1, 0}, kWhite.WithAlpha(0.5f), R"("glass")");
 
   const Bitmap whole = Shot();

@@ -65,12 +65,6 @@ bool ComesNear(const Camera& camera, const Bounds& bounds, Vec3 eye) {
            glm::all(glm::greaterThanEqual(bounds.max - eye, Vec3(reach))));
 }
 
-/// Only what hides what lies behind it thins out: a see-through draw is the same with the flag or without, and would
-/// only be kept by it from sharing a call with its neighbours.
-void KeepFadeToOpaque(std::span<DrawList::Item> items) {
-  for (DrawList::Item& item : items) item.source.nearFade = item.material->state.queue <= kLastOpaqueQueue;
-}
-
 /// What the camera sees of the space in which the near fade can take pixels away, which lies nearer than its `nearFade`
 /// along its axis; none if it has no such space. Fading something that has no part in there would take nothing away,
 /// and cost a call.
@@ -114,13 +108,12 @@ void CameraPass::Collect(const Camera& camera, const Frustum& volume, Purpose pu
     const Bounds bounds = renderer->WorldBounds();
     if (!volume.Intersects(bounds)) continue;
     const Vec3 offset = glm::abs(bounds.Center() - eye);
-    const bool fades =
-        nearVolume && !renderer->foreground && ComesNear(camera, bounds, eye) && renderer->MayReach(*nearVolume);
+    // The gear, and what the camera carries such as a red edge over the view, are part of the view and never fade.
+    const bool fades = nearVolume && !renderer->foreground && ComesNear(camera, bounds, eye) &&
+                       !renderer->GetNode()->IsWithin(camera.GetNode()) && renderer->MayReach(*nearVolume);
     list.source = {renderer->sortingOrder,   glm::length(offset),  glm::length(offset + bounds.Extents()),
                    renderer->receiveShadows, renderer->foreground, fades};
-    const std::size_t first = list.items.size();
     Guarded([&] { renderer->Submit(list, camera); });
-    if (fades) KeepFadeToOpaque(std::span(list.items).subspan(first));
   }
 }
 

@@ -207,8 +207,7 @@ const Program* Device::ChooseProgram(const DrawList::Item& item) const {
   return compiled.Variant(shader, !item.bones.empty(), [&](PropertyId keyword) {
     if (keyword == kTextured) return MainTextureOf(item) != nullptr;
     if (keyword == kShadows) return shadowMap != 0 && item.source.receivesShadows;
-    // Only what hides what lies behind it thins out; a see-through effect on the camera is meant to be seen.
-    if (keyword == kNearFade) return item.source.nearFade && item.material->state.queue <= kLastOpaqueQueue;
+    if (keyword == kNearFade) return item.source.nearFade;
     return item.material->IsKeywordEnabled(keyword) || globals.IsKeywordEnabled(keyword);
   });
 }
