@@ -40,6 +40,7 @@ class ParticleSystem : public Renderer {
 
   Bounds WorldBounds() const override;
   void Submit(DrawList& list, const Camera& camera) override;
+  bool FadesNear() const override { return false; }
 
   /// Content gives these as the component's own fields.
   ParticleSettings settings;

@@ -17,6 +17,7 @@ class Trail : public Renderer {
 
   Bounds WorldBounds() const override;
   void Submit(DrawList& list, const Camera& camera) override;
+  bool FadesNear() const override { return false; }
 
   float seconds = 0.3f;  ///< How long a point of the way lasts.
   float spacing = 0.1f;  ///< The least distance between two points, in metres.

@@ -65,7 +65,8 @@ class Camera : public Component {
   /// Within this many metres what is in the world thins out into the background, and is gone within six tenths of it:
   /// what comes that close neither fills the picture nor shows its inside. A body fades with what is painted or worn on
   /// it, the see-through as much as the opaque. Scenery whose bounds hold all of that space around the camera, such as
-  /// the room it stands in, is left whole, and so are the foreground and what the camera carries. 0 turns it off.
+  /// the room it stands in, is left whole, and so are the foreground, what the camera carries and effects such as
+  /// smoke and flashes. 0 turns it off.
   float nearFade = 0;
   LayerMask cullingMask = LayerMask::All();
   /// Cameras draw in rising order of this, those with a target texture first.

@@ -27,6 +27,9 @@ class Renderer : public Component {
   virtual bool MayReach(const Frustum& volume) const { return volume.Overlaps(WorldBounds()); }
   /// Adds its draws. It may be asked several times in a frame, or never, so it must not change the game.
   virtual void Submit(DrawList& list, const Camera& camera) = 0;
+  /// Whether it thins out within the camera's near fade, as things in the world do. Effects do not: smoke or a flash
+  /// bursting at the eye is meant to be seen.
+  virtual bool FadesNear() const { return true; }
 
   /// Whether any camera has it in view. This is worked out from its bounds, so it is the same drawn or not.
   bool IsVisible() const;

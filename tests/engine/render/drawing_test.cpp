@@ -173,7 +173,7 @@ TEST_F(DrawingTest, ForegroundIsDrawnOverTheWorldAndHiddenOnlyByItsOwnKind) {
   EXPECT_THAT(PixelAt(picture, 0.02f, 0.02f), LooksLike(kBlue));
 }
 
-TEST_F(DrawingTest, WhatComesWithinTheNearFadeIsGoneButTheRoomAroundTheForegroundAndWhatTheCameraCarriesStay) {
+TEST_F(DrawingTest, WhatComesWithinTheNearFadeIsGoneButTheRoomTheForegroundWhatTheCameraCarriesAndEffectsStay) {
   constexpr const char* kTwoSided = R"({"shader": "unlit", "cull": "none"})";
   constexpr const char* kFilm = R"({"shader": "unlit", "blend": "alpha"})";
   camera->orthographic = false;
@@ -194,6 +194,10 @@ TEST_F(DrawingTest, WhatComesWithinTheNearFadeIsGoneButTheRoomAroundTheForegroun
   Node* carried = Shape("quad", {-0.1f, -0.1f, -4.8f}, kBlue.WithAlpha(0.5f), kFilm).GetNode();
   carried->SetLocalScale(Vec3(0.05f));
   carried->SetParent(camera->GetNode());
+  // A puff of an effect as near, which is meant to be seen even there.
+  Spawn(R"({"template": "effects/parts/particles", "position": [0, 0.18, -4.7], "components": {"ParticleSystem": {
+      "autoplay": true, "burst": 1, "size": 0.05, "frames": [1], "colors": ["#FF00FF"]}}})");
+  Step();
 
   Bitmap picture = Shot();
   EXPECT_THAT(PixelAt(picture, 0.5f, 0.5f), LooksLike(kRed)) << "the inside of the box the camera is in";
@@ -202,6 +206,7 @@ TEST_F(DrawingTest, WhatComesWithinTheNearFadeIsGoneButTheRoomAroundTheForegroun
   EXPECT_THAT(PixelAt(picture, 0.02f, 0.98f), LooksLike(kWhite)) << "the room";
   EXPECT_THAT(PixelAt(picture, 0.75f, 0.25f), LooksLike(kBlack)) << "the foreground";
   EXPECT_THAT(PixelAt(picture, 0.25f, 0.25f), LooksLike({0.5f, 0.5f, 1})) << "the film on the camera, over the room";
+  EXPECT_THAT(PixelAt(picture, 0.5f, 0.8f), LooksLike({1, 0, 1})) << "the effect";
 
   camera->nearFade = 0;
   picture = Shot();
