@@ -108,7 +108,7 @@ void CameraPass::Collect(const Camera& camera, const Frustum& volume, Purpose pu
     const Bounds bounds = renderer->WorldBounds();
     if (!volume.Intersects(bounds)) continue;
     const Vec3 offset = glm::abs(bounds.Center() - eye);
-    // The gear, and what the camera carries such as a red edge over the view, are part of the view and never fade.
+    // The gear and what the camera carries, such as a red edge round the view, are part of the view and never fade.
     const bool fades = nearVolume && !renderer->foreground && renderer->FadesNear() && ComesNear(camera, bounds, eye) &&
                        !renderer->GetNode()->IsWithin(camera.GetNode()) && renderer->MayReach(*nearVolume);
     list.source = {renderer->sortingOrder,   glm::length(offset),  glm::length(offset + bounds.Extents()),
